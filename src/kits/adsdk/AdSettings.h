@@ -1,0 +1,19 @@
+#pragma once
+// AdSettings: how the advertising stand-in behaves, filled by the app from its settings
+// (tests fill it directly).
+
+#include "kits/adsdk/ShowResult.h"
+
+namespace gw {
+
+struct AdSettings {
+    enum class Readiness {
+        Never,        // no placement ever becomes ready
+        AfterSeconds, // every placement is ready `readySeconds` of real time after Initialize
+    };
+    Readiness readiness = Readiness::AfterSeconds;
+    double readySeconds = 0.0; // real time, counted from Initialize
+    ShowResult result = ShowResult::Finished; // what every shown advert ends with
+};
+
+} // namespace gw
