@@ -16,7 +16,9 @@ void put16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v));
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
-void tag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void tag(std::vector<uint8_t>& b, const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+}
 
 // A WAV header for `dataBytes` of PCM, optionally with an extra chunk (odd-sized, so padded)
 // between "fmt " and "data".
@@ -37,7 +39,7 @@ std::vector<uint8_t> wav(uint16_t channels, uint32_t rate, uint16_t bits, uint32
     if (extraChunk) {
         tag(b, "LIST");
         put32(b, 5);
-        b.insert(b.end(), {'a', 'b', 'c', 'd', 'e', 0});
+        for (char c : {'a', 'b', 'c', 'd', 'e', '\0'}) b.push_back(static_cast<uint8_t>(c));
     }
     tag(b, "data");
     put32(b, dataBytes);
