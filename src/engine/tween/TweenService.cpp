@@ -154,7 +154,10 @@ bool TweenService::step(Active& t, int64_t scaledNs, int64_t realNs) {
     if (t.startFrame == engine_.clock().frameCount()) return true;
     if (!target->activeInHierarchy()) return true;
 
-    const bool ended = t.track.advance(t.time == TweenTime::Real ? realNs : scaledNs);
+    const int64_t deltaNs = t.time == TweenTime::Real ? realNs : scaledNs;
+    // A frozen clock leaves the tween exactly as it was: no step, no call.
+    if (deltaNs <= 0 && !t.track.finished()) return true;
+    const bool ended = t.track.advance(deltaNs);
     if (t.kind == Kind::Punch) {
         const glm::vec3 offset = t.punchAmount * punchCurve(t.track.progress());
         target->transform().setLocalRotation(ended ? t.restRotation : t.restRotation * Transform::fromEuler(offset));
