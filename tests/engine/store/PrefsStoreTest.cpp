@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -484,6 +485,44 @@ TEST_F(PrefsStoreTest, FailedCommitIsLoggedOnceAndRetried) {
     EXPECT_THAT(text, HasSubstr(file().string()));
     EXPECT_THAT(text, HasSubstr("works again"));
     EXPECT_EQ(other.column("SELECT key FROM prefs ORDER BY key"), (std::vector<std::string>{"a", "b"}));
+}
+
+// The disk refuses to grow the files (as when it is full): the commit fails, is logged with the
+// path, and the game goes on with its values in memory. Run in a child so the file size limit
+// stays there.
+TEST_F(PrefsStoreTest, WriteFailureKeepsValuesInMemory) {
+    StderrLog log;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        PrefsStore store;
+        if (!store.open(file()))
+            _exit(3);
+        store.setInt("before", 1);
+        if (!store.commit())
+            _exit(4);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 200; ++i)
+            store.setInt(std::string(2000, 'k') + std::to_string(i), i);
+        if (store.commit())
+            _exit(5);
+        if (store.getInt(std::string(2000, 'k') + "7") != 7 || store.pendingCount() != 200)
+            _exit(6);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::string text = log.take();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_THAT(text, HasSubstr("saving 200 changes to \"" + file().string() + "\" failed")) << text;
+
+    PrefsStore store;
+    ASSERT_TRUE(store.open(file()));
+    EXPECT_EQ(store.getInt("before"), 1);
+    EXPECT_EQ(store.size(), 1u); // the failed transaction left nothing half-written
 }
 
 // The game process is killed right after a frame ended; every change of the ended frames is in
