@@ -70,7 +70,9 @@ public:
     float getFloat(std::string_view key, float def = 0.f) const;
     bool hasKey(std::string_view key) const;
 
-    // Writes. A key stored as the other kind is replaced by the new kind.
+    // Writes. A key stored as the other kind is replaced by the new kind. Writing the value a
+    // key already holds is no change. A NaN float is held in memory but never written (SQLite
+    // cannot store it): the file keeps the key's previous value, and a warning is logged once.
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     // Removes every record (from the file at the next commit).
