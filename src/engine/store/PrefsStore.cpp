@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // How long a commit or the opening waits for another connection (the prefs command) to let go
-// of the file, in real milliseconds.
+// of the file, in real milliseconds. A frame's commit that gives up is retried next frame; the
+// last commit before closing has no next frame, so it waits longer.
 constexpr int kBusyTimeoutMs = 250;
+constexpr int kClosingBusyTimeoutMs = 3000;
 
 bool isCorruption(int rc) {
     const int primary = rc & 0xff;
@@ -108,6 +110,7 @@ bool PrefsStore::open(const fs::path& file) {
 void PrefsStore::close() {
     if (!db_)
         return;
+    sqlite3_busy_timeout(db_, kClosingBusyTimeoutMs);
     commit();
     closeDb(false);
 }
