@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace gw {
@@ -463,6 +465,26 @@ TEST_F(PrefsStoreTest, FailedCommitIsLoggedOnceAndRetried) {
     EXPECT_THAT(text, HasSubstr(file().string()));
     EXPECT_THAT(text, HasSubstr("works again"));
     EXPECT_EQ(other.column("SELECT key FROM prefs ORDER BY key"), (std::vector<std::string>{"a", "b"}));
+}
+
+// Quitting while another program briefly holds the file: the last commit waits for it rather
+// than losing the frame's changes (a frame's commit would just retry on the next frame).
+TEST_F(PrefsStoreTest, ClosingWaitsForABusyFile) {
+    PrefsStore store;
+    ASSERT_TRUE(store.open(file()));
+    store.setInt("last", 1);
+    RawDb other(file());
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600)); // real time
+        other.exec("COMMIT");
+    });
+    store.close();
+    release.join();
+
+    PrefsStore again;
+    ASSERT_TRUE(again.open(file()));
+    EXPECT_EQ(again.getInt("last"), 1);
 }
 
 // The disk refuses to grow the files (as when it is full): the commit fails, is logged with the
