@@ -1,5 +1,9 @@
 #include "game_state/PlayerPref.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -118,6 +122,10 @@ TEST(PlayerPrefDeathTest, FreshProcessHasInitialValues)
 
 TEST(PlayerPref, ResetRestoresEveryInitialValue)
 {
+    Engine engine;
+    engine.scenes().createEmptyScene("Mission");
+    PlayerPref::CurrentGun = engine.scenes().createObject("Sniper");
+    ASSERT_TRUE(PlayerPref::CurrentGun.id().valid());
     for (const Field& f : fields()) {
         f.change();
         ASSERT_NE(f.read(), f.initial) << f.name << " was not changed by the fixture";

@@ -9,7 +9,8 @@
 // between the controller's routine waits, so a value is whatever was written last.
 //
 // Defaults are those of a freshly created controller; "scene" fields are normally set by the
-// scene file or by the spawner before SpawnNPC().
+// scene file or by the spawner before SpawnNPC(). The controller publishes all of them under
+// these names with describeNpcController() (DescribeHooks.h).
 
 #include "engine/core/Ref.h"
 
@@ -21,7 +22,6 @@ namespace gw {
 
 class GameObject;
 class NpcController;
-class WaypointGroup; // the character kit's waypoint route (ordered waypoint positions)
 
 struct NpcControllerFields {
     // --- Set by the kit's NPC spawner on a new NPC, before it calls SpawnNPC() ------------
@@ -30,8 +30,9 @@ struct NpcControllerFields {
     bool spawned = false;
     // Hunts the player from the start, wherever the player is (SpawnNPC makes it faction 2).
     bool huntPlayer = false;
-    // Patrol route; none means the NPC stands watch at its post.
-    Ref<WaypointGroup> waypointGroup;
+    // Patrol route: the object carrying the kit's waypoint group (its ordered waypoint
+    // positions). None, or an object without a group, means the NPC stands watch at its post.
+    Ref<GameObject> waypointGroup;
     // 1-based number of the first waypoint of the route to head for; a number the route
     // does not have makes the NPC stand watch.
     int32_t firstWaypoint = 1;
