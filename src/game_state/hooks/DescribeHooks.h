@@ -8,6 +8,9 @@
 //       t.field("is_apply_change", &GP_manager::is_apply_change) ...
 //   }
 //
+// The implementing class declares each override itself (`&T::Health` must name T's own
+// member), so a call by name never goes through a member pointer of another base.
+//
 // describeNpcController() also publishes every NpcControllerFields member under its own name,
 // so a scene file sets "huntPlayer", "waypointGroup", "factionNum", ... on the controller.
 
@@ -35,82 +38,75 @@ M T::*memberOf(M B::*member)
 {
     return member;
 }
-template <class T, class R, class... A, class B>
-R (T::*methodOf(R (B::*fn)(A...)))(A...)
-{
-    return static_cast<R (T::*)(A...)>(fn);
-}
 } // namespace detail
 
 template <class T>
     requires std::is_base_of_v<MissionHooks, T>
 void describeMissionHooks(TypeBuilder<T>& t)
 {
-    using H = MissionHooks;
-    using detail::methodOf;
-    t.method("Health", methodOf<T>(&H::Health))
-        .method("StartArmor", methodOf<T>(&H::StartArmor))
-        .method("GameOver", methodOf<T>(&H::GameOver))
-        .method("Ammo", methodOf<T>(&H::Ammo))
-        .method("Zoom_in1", methodOf<T>(&H::Zoom_in1))
-        .method("Zoom_out", methodOf<T>(&H::Zoom_out))
-        .method("CrossHairShow", methodOf<T>(&H::CrossHairShow))
-        .method("CrossHairHide", methodOf<T>(&H::CrossHairHide))
-        .method("usegarnade", methodOf<T>(&H::usegarnade))
-        .method("KillEnemy", methodOf<T>(&H::KillEnemy))
-        .method("SaveTotalHeadShoot", methodOf<T>(&H::SaveTotalHeadShoot))
-        .method("healthTextanimate", methodOf<T>(&H::healthTextanimate))
-        .method("magzinefullanimation", methodOf<T>(&H::magzinefullanimation));
+    t.method("Health", &T::Health)
+        .method("StartArmor", &T::StartArmor)
+        .method("GameOver", &T::GameOver)
+        .method("Ammo", &T::Ammo)
+        .method("Zoom_in1", &T::Zoom_in1)
+        .method("Zoom_out", &T::Zoom_out)
+        .method("CrossHairShow", &T::CrossHairShow)
+        .method("CrossHairHide", &T::CrossHairHide)
+        .method("usegarnade", &T::usegarnade)
+        .method("KillEnemy", &T::KillEnemy)
+        .method("SaveTotalHeadShoot", &T::SaveTotalHeadShoot)
+        .method("healthTextanimate", &T::healthTextanimate)
+        .method("magzinefullanimation", &T::magzinefullanimation);
 }
 
 template <class T>
     requires std::is_base_of_v<ZombieHooks, T>
 void describeZombieHooks(TypeBuilder<T>& t)
 {
-    t.method("ApplyDemange", detail::methodOf<T>(&ZombieHooks::ApplyDemange));
+    t.method("ApplyDemange", &T::ApplyDemange);
 }
 
 template <class T>
     requires std::is_base_of_v<BlastDamageHooks, T>
 void describeBlastDamageHooks(TypeBuilder<T>& t)
 {
-    t.method("applyDamage", detail::methodOf<T>(&BlastDamageHooks::applyDamage));
+    t.method("applyDamage", &T::applyDamage);
 }
 
 template <class T>
     requires std::is_base_of_v<HeadShotHooks, T>
 void describeHeadShotHooks(TypeBuilder<T>& t)
 {
-    t.method("HeadShotf", detail::methodOf<T>(&HeadShotHooks::HeadShotf));
+    t.method("HeadShotf", &T::HeadShotf);
 }
 
 template <class T>
     requires std::is_base_of_v<HostageHooks, T>
 void describeHostageHooks(TypeBuilder<T>& t)
 {
-    t.method("Die", detail::methodOf<T>(&HostageHooks::Die))
-        .method("Rescue_hostage", detail::methodOf<T>(&HostageHooks::Rescue_hostage));
+    t.method("Die", &T::Die)
+        .method("Rescue_hostage", &T::Rescue_hostage);
 }
 
 template <class T>
     requires std::is_base_of_v<ComputerHooks, T>
 void describeComputerHooks(TypeBuilder<T>& t)
 {
-    t.method("FireAtComputer", detail::methodOf<T>(&ComputerHooks::FireAtComputer));
+    t.method("FireAtComputer", &T::FireAtComputer);
 }
 
 template <class T>
     requires std::is_base_of_v<BomberHooks, T>
 void describeBomberHooks(TypeBuilder<T>& t)
 {
-    t.method("Attack", detail::methodOf<T>(&BomberHooks::Attack));
+    t.method("Attack", &T::Attack);
 }
 
 template <class T>
     requires std::is_base_of_v<BarrelGeneratorHooks, T>
 void describeBarrelGeneratorHooks(TypeBuilder<T>& t)
 {
-    t.method("GenerateBarrelaftersometime", detail::methodOf<T>(&BarrelGeneratorHooks::GenerateBarrelaftersometime));
+    t.method("GenerateBarrelaftersometime", &T::GenerateBarrelaftersometime);
 }
 
 template <class T>
@@ -138,9 +134,9 @@ void describeNpcController(TypeBuilder<T>& t)
         .field("power", memberOf<T>(&F::power))
         .field("damaged", memberOf<T>(&F::damaged))
         .field("playerAttacked", memberOf<T>(&F::playerAttacked));
-    t.method("SpawnNPC", detail::methodOf<T>(&NpcController::SpawnNPC))
-        .method("GoToPosition", detail::methodOf<T>(&NpcController::GoToPosition))
-        .method("CommandNPC", detail::methodOf<T>(&NpcController::CommandNPC));
+    t.method("SpawnNPC", &T::SpawnNPC)
+        .method("GoToPosition", &T::GoToPosition)
+        .method("CommandNPC", &T::CommandNPC);
 }
 
 } // namespace gw
