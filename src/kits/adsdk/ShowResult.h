@@ -2,6 +2,7 @@
 // How an advert ended, as the advertising SDK reports it to the show callback.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace gw {
@@ -13,5 +14,7 @@ enum class ShowResult { Finished, Skipped, Failed };
 using ShowCallback = std::function<void(ShowResult)>;
 
 std::string_view showResultName(ShowResult result);
+// "finished", "skipped", "failed" (any case), as settings write them; empty otherwise.
+std::optional<ShowResult> parseShowResult(std::string_view text);
 
 } // namespace gw

@@ -116,5 +116,14 @@ TEST(AdStandIn, APresenterDecidesWhenAndHowTheAdvertEnds) {
     EXPECT_EQ(rec.results, std::vector<ShowResult>{ShowResult::Skipped});
 }
 
+TEST(ShowResult, NamesReadBackFromSettingsText) {
+    for (ShowResult r : {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed}) {
+        EXPECT_EQ(parseShowResult(showResultName(r)), r);
+    }
+    EXPECT_EQ(parseShowResult("Skipped"), ShowResult::Skipped);
+    EXPECT_FALSE(parseShowResult("skip").has_value());
+    EXPECT_FALSE(parseShowResult("").has_value());
+}
+
 } // namespace
 } // namespace gw
