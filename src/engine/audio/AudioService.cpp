@@ -56,6 +56,7 @@ VoiceId AudioService::start(AudioSource& source, const std::string& clip, bool l
     v.remainingNs = pitch > 0.0f ? secondsToNs(seconds / pitch) : INT64_MAX;
     v.gain = std::clamp(gainOf(source) * v.volumeScale, 0.0f, 1.0f);
     device_->start(v.id, clipPath(clip), loop, v.gain, source.pitch);
+    ++starts_[clip];
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
@@ -99,6 +100,20 @@ bool AudioService::isPlaying(const AudioSource& source) const {
 bool AudioService::hasMain(const AudioSource& source) const {
     const Ref<AudioSource> ref(const_cast<AudioSource*>(&source));
     return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == ref && v.main; });
+}
+
+std::vector<std::string> AudioService::clipsOf(const AudioSource& source) const {
+    const Ref<AudioSource> ref(const_cast<AudioSource*>(&source));
+    std::vector<std::string> clips;
+    for (const Voice& v : voices_) {
+        if (v.source == ref) clips.push_back(v.clip);
+    }
+    return clips;
+}
+
+int AudioService::timesStarted(const std::string& clip) const {
+    auto it = starts_.find(clip);
+    return it == starts_.end() ? 0 : it->second;
 }
 
 void AudioService::addListener(AudioListener& listener) {

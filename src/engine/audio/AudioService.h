@@ -51,6 +51,10 @@ public:
     bool isPlaying(const AudioSource& source) const; // any unpaused voice of the source
     bool hasMain(const AudioSource& source) const;   // its own clip is playing or paused
     std::size_t voiceCount() const { return voices_.size(); }
+    // Clips of the source's sounds now playing or paused, in the order they started.
+    std::vector<std::string> clipsOf(const AudioSource& source) const;
+    // How many times a clip has been started since the service began (tests count sounds).
+    int timesStarted(const std::string& clip) const;
 
     // The final gain of a source's voices now (master, volume, mute, 3-D roll-off).
     float gainOf(const AudioSource& source) const;
@@ -82,6 +86,7 @@ private:
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;
     std::map<std::string, double, std::less<>> lengths_;
+    std::map<std::string, int, std::less<>> starts_;
     std::vector<Voice> voices_;
     std::vector<Ref<AudioListener>> listeners_;
     float master_ = 1.0f;

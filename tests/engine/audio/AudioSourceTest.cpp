@@ -134,6 +134,8 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndPlayRestarts) {
     s->PlayOneShot("typing");
     EXPECT_EQ(audio().voiceCount(), 2u);
     s->Play();
+    EXPECT_EQ(audio().clipsOf(*s), (std::vector<std::string>{"typing", "typing", "scream"}));
+    EXPECT_EQ(audio().timesStarted("typing"), 2);
     engine().runFrames(30);
     EXPECT_EQ(audio().voiceCount(), 1u); // the one-shots ended, the clip plays on
     s->Play();                           // restarts: still one voice, full length again
@@ -142,6 +144,8 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndPlayRestarts) {
     EXPECT_TRUE(s->isPlaying());
     engine().frame();
     EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(audio().clipsOf(*s).empty());
+    EXPECT_EQ(audio().timesStarted("scream"), 2);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeAndDisablingStops) {
