@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
 #include "game_state/PlayerPref.h"
 
@@ -40,6 +41,7 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
     registerGameTypes(engine_->classes());
+    engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 
