@@ -4,7 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
+#include "game_state/PlayerPref.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <csignal>
@@ -13,7 +17,16 @@ namespace gw {
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
+
+// What the level list does when mission N is picked: the mission scene reads these as it
+// starts. The task and kill target follow from the mission table once it is in the scene.
+void selectMissionFromCommandLine(int mission) {
+    PlayerPref::MissionNo = mission;
+    PlayerPref::LevelNo = mission;
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::IsReplayGame = false;
 }
+}  // namespace
 
 void requestStopFromSignal() { g_stop = 1; }
 bool stopRequestedFromSignal() { return g_stop != 0; }
@@ -28,6 +41,7 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
     registerGameTypes(engine_->classes());
+    engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 
