@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/settings/Settings.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,41 @@ TEST_F(AdvertisementTest, ACallbackWhoseComponentIsGoneIsDropped) {
     Destroy(probe->gameObject());
     engine.runFrames(3); // the result arrives after the object has gone; nothing breaks
     EXPECT_EQ(engine.service<Advertisement>().standIn().pendingResults(), 0u);
+}
+
+TEST_F(AdvertisementTest, BehaviourReadFromTheSettings) {
+    struct Case {
+        nlohmann::json ready;
+        nlohmann::json result;
+        AdSettings::Readiness readiness;
+        double seconds;
+        ShowResult expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, AdSettings::Readiness::AfterSeconds, 0.0, ShowResult::Finished, nullptr},
+        {"never", "skipped", AdSettings::Readiness::Never, 0.0, ShowResult::Skipped, nullptr},
+        {4.5, "Failed", AdSettings::Readiness::AfterSeconds, 4.5, ShowResult::Failed, nullptr},
+        {"12", "finished", AdSettings::Readiness::AfterSeconds, 12.0, ShowResult::Finished, nullptr},
+        {"soon", nullptr, AdSettings::Readiness::AfterSeconds, 0.0, ShowResult::Finished,
+         "setting ads_ready: \"soon\" is neither \"never\" nor a number of seconds; adverts are ready after 0 s"},
+        {-3, "maybe", AdSettings::Readiness::AfterSeconds, 0.0, ShowResult::Finished,
+         "setting ads_result: \"maybe\" is not finished, skipped or failed; adverts end finished"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ready.dump() + " " + c.result.dump());
+        Settings settings(engine);
+        if (!c.ready.is_null()) settings.set("ads_ready", c.ready);
+        if (!c.result.is_null()) settings.set("ads_result", c.result);
+        engine.log().clear();
+        const AdSettings read = AdSettings::read(settings);
+        EXPECT_EQ(read.readiness, c.readiness);
+        EXPECT_DOUBLE_EQ(read.readySeconds, c.seconds);
+        EXPECT_EQ(read.result, c.expected);
+        if (c.warning) {
+            EXPECT_TRUE(engine.log().contains(c.warning));
+        }
+    }
 }
 
 } // namespace
