@@ -2,6 +2,8 @@
 // AnimService: loads animation state sets (assets/anim/<name>.json, each read once and
 // shared) and steps every live Animator once per frame in afterUpdate(), by scaled time:
 // after the components' Update, before routines resume, so routines see this frame's state.
+// So a state played during Update takes its first step in the same frame; one played later
+// in the frame (routines, delayed calls, tween callbacks, LateUpdate) on the next frame.
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
