@@ -1,0 +1,200 @@
+#include "engine/ui/UIService.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace gw {
+
+namespace {
+
+void collectCanvases(GameObject& g, std::vector<Canvas*>& out) {
+    if (!g.activeSelf()) return;
+    for (const auto& c : g.components()) {
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) {
+            out.push_back(canvas);
+            return; // canvases below it belong to its tree
+        }
+    }
+    for (std::size_t i = 0; i < g.childCount(); ++i) collectCanvases(*g.child(i), out);
+}
+
+UIDrawItem::Kind kindOf(const Graphic& g) {
+    if (dynamic_cast<const Text*>(&g)) return UIDrawItem::Kind::Text;
+    if (dynamic_cast<const RawImage*>(&g)) return UIDrawItem::Kind::RawImage;
+    return UIDrawItem::Kind::Image;
+}
+
+} // namespace
+
+void UIService::setScreenSize(float width, float height) {
+    if (width > 0.0f && height > 0.0f) {
+        screenW_ = width;
+        screenH_ = height;
+    }
+}
+
+void UIService::update() {
+    draw_.clear();
+    hits_.clear();
+    receivers_.clear();
+    canvases_.clear();
+    widgets_ = 0;
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return;
+    for (Scene* scene : engine->scenes().loadedScenes())
+        for (const auto& root : scene->roots()) collectCanvases(*root, canvases_);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (Canvas* canvas : canvases_) layoutCanvas(*canvas);
+}
+
+void UIService::layoutCanvas(Canvas& canvas) {
+    GameObject& root = *canvas.gameObject();
+    if (!root.activeInHierarchy()) return;
+    const float scale = canvas.scaleFactorFor(screenW_, screenH_);
+    const UIRect full = RectLayout::canvasRect(screenW_, screenH_, scale);
+    Walk w{scale, 1.0f, true, true, true, -1};
+    // The canvas covers the screen whatever its own rectangle says.
+    if (auto rt = root.GetComponent<RectTransform>()) rt->setComputed(full, RectLayout::toScreen(full, screenH_, scale));
+    walk(root, full, w);
+}
+
+void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
+    if (!g.activeSelf()) return;
+    UIRect layout = parent;
+    RectTransform* rt = nullptr;
+    Selectable* control = nullptr;
+    bool isCanvas = false;
+    for (const auto& c : g.components()) {
+        Component* comp = c.get();
+        if (auto* r = dynamic_cast<RectTransform*>(comp)) rt = r;
+        else if (auto* group = dynamic_cast<CanvasGroup*>(comp); group && group->enabled()) {
+            w.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+            w.blocks = w.blocks && group->blocksRaycasts;
+            w.interactable = w.interactable && group->interactable;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            isCanvas = true;
+            w.raycaster = w.raycaster && canvas->raycasterEnabled();
+        } else if (auto* s = dynamic_cast<Selectable*>(comp); s && s->enabled() && !control) {
+            control = s;
+        }
+    }
+    // A canvas, nested ones too, covers what it is in.
+    if (rt && !isCanvas) layout = rt->place(parent);
+    const UIRect screen = RectLayout::toScreen(layout, screenH_, w.scale);
+    if (rt) rt->setComputed(layout, screen);
+
+    if (control) {
+        w.receiver = static_cast<int>(receivers_.size());
+        receivers_.push_back({Ref<Selectable>(control), control, w.scale});
+        ++widgets_;
+        if (w.blocks && w.raycaster)
+            hits_.push_back({screen, w.receiver, w.interactable && control->interactable});
+    }
+    for (const auto& c : g.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (!graphic || !graphic->enabled()) continue;
+        ++widgets_;
+        UIDrawItem item;
+        item.kind = kindOf(*graphic);
+        item.rect = screen;
+        item.color = graphic->color;
+        item.color.a *= w.alpha;
+        item.scale = w.scale;
+        item.graphic = graphic;
+        draw_.push_back(item);
+        if (graphic->raycastTarget && w.blocks && w.raycaster) {
+            const bool accepts = w.receiver >= 0 && w.interactable && receivers_[w.receiver].raw->interactable;
+            hits_.push_back({screen, w.receiver, accepts});
+        }
+    }
+    for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i), layout, w);
+}
+
+int UIService::pickReceiver(glm::vec2 position) {
+    update();
+    const int r = HitTester::pick(hits_, position.x, position.y);
+    if (r < 0 || !receivers_[r].control) return -1;
+    return r;
+}
+
+Selectable* UIService::hitTest(glm::vec2 position) {
+    const int r = pickReceiver(position);
+    return r < 0 ? nullptr : receivers_[r].control.get();
+}
+
+UIService::Capture* UIService::captureOf(int pointerId) {
+    for (Capture& c : captures_)
+        if (c.pointerId == pointerId) return &c;
+    return nullptr;
+}
+
+void UIService::pointerDown(int pointerId, glm::vec2 position) {
+    if (captureOf(pointerId)) pointerUp(pointerId, position); // a lost release
+    const int r = pickReceiver(position);
+    if (r < 0) return;
+    Selectable* s = receivers_[r].control.get();
+    if (!s->acceptsInput()) return;
+    captures_.push_back({pointerId, receivers_[r].control, position, position, receivers_[r].scale});
+    s->pointerPressed();
+    s->onPointerDown({pointerId, position, position, {0.0f, 0.0f}, receivers_[r].scale});
+}
+
+void UIService::pointerMove(int pointerId, glm::vec2 position) {
+    Capture* c = captureOf(pointerId);
+    if (!c) return;
+    Selectable* s = c->control.get();
+    const PointerEvent e{pointerId, position, c->pressPosition, position - c->lastPosition, c->scale};
+    c->lastPosition = position;
+    if (s) s->onPointerDrag(e);
+}
+
+void UIService::pointerUp(int pointerId, glm::vec2 position) {
+    Capture* found = captureOf(pointerId);
+    if (!found) return;
+    const Capture c = *found;
+    std::erase_if(captures_, [pointerId](const Capture& k) { return k.pointerId == pointerId; });
+    Selectable* s = c.control.get();
+    if (!s) return;
+    const PointerEvent e{pointerId, position, c.pressPosition, position - c.lastPosition, c.scale};
+    s->pointerReleased();
+    s->onPointerUp(e);
+    if (!c.control) return; // the release handler may have destroyed it
+    const int r = pickReceiver(position);
+    if (r >= 0 && receivers_[r].control == c.control && s->acceptsInput()) s->onPointerClick(e);
+}
+
+void UIService::tap(glm::vec2 position, int pointerId) {
+    pointerDown(pointerId, position);
+    pointerUp(pointerId, position);
+}
+
+void UIService::releaseAll() {
+    const std::vector<Capture> held = captures_;
+    for (const Capture& c : held) pointerUp(c.pointerId, c.lastPosition);
+}
+
+void UIService::sceneUnloading(Scene&) {
+    for (const Capture& c : captures_)
+        if (Selectable* s = c.control.get()) s->pointerReleased();
+    captures_.clear();
+    draw_.clear();
+    hits_.clear();
+    receivers_.clear();
+    canvases_.clear();
+}
+
+} // namespace gw
