@@ -20,7 +20,7 @@ class Slider : public Selectable {
 public:
     static void describe(TypeBuilder<Slider>& t);
 
-    UIEvent onValueChanged;
+    UIEvent onValueChanged{ValueKind::Float};
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 

@@ -17,7 +17,7 @@ class Toggle : public Selectable {
 public:
     static void describe(TypeBuilder<Toggle>& t);
 
-    UIEvent onValueChanged;
+    UIEvent onValueChanged{ValueKind::Bool};
     Ref<Graphic> graphic;
 
     bool isOn() const { return isOn_; }

@@ -30,6 +30,12 @@ std::string refusal(const Selectable& control, const char* what) {
     return {};
 }
 
+UIActionResult failure(std::string error) {
+    UIActionResult r;
+    r.error = std::move(error);
+    return r;
+}
+
 template <class W>
 W* widgetOf(const GameObject& object) {
     return object.GetComponent<W>().get();
@@ -39,7 +45,7 @@ W* widgetOf(const GameObject& object) {
 
 UIActionResult UIActions::click(GameObject& object) {
     Button* b = widgetOf<Button>(object);
-    if (!b) return {fmt::format("{} has no Button", uiPathOf(&object))};
+    if (!b) return failure(fmt::format("{} has no Button", uiPathOf(&object)));
     UIActionResult r;
     r.note = refusal(*b, "button");
     if (r.note.empty()) r.done = b->Click();
@@ -48,7 +54,7 @@ UIActionResult UIActions::click(GameObject& object) {
 
 UIActionResult UIActions::toggle(GameObject& object, bool on) {
     Toggle* t = widgetOf<Toggle>(object);
-    if (!t) return {fmt::format("{} has no Toggle", uiPathOf(&object))};
+    if (!t) return failure(fmt::format("{} has no Toggle", uiPathOf(&object)));
     UIActionResult r;
     r.note = refusal(*t, "toggle");
     if (!r.note.empty()) return r;
@@ -59,7 +65,7 @@ UIActionResult UIActions::toggle(GameObject& object, bool on) {
 
 UIActionResult UIActions::slide(GameObject& object, float value) {
     Slider* s = widgetOf<Slider>(object);
-    if (!s) return {fmt::format("{} has no Slider", uiPathOf(&object))};
+    if (!s) return failure(fmt::format("{} has no Slider", uiPathOf(&object)));
     UIActionResult r;
     r.note = refusal(*s, "slider");
     if (!r.note.empty()) return r;
@@ -70,7 +76,7 @@ UIActionResult UIActions::slide(GameObject& object, float value) {
 
 UIActionResult UIActions::text(const GameObject& object, std::string& out) {
     const Text* t = widgetOf<Text>(object);
-    if (!t) return {fmt::format("{} has no Text", uiPathOf(&object))};
+    if (!t) return failure(fmt::format("{} has no Text", uiPathOf(&object)));
     out = t->text;
     UIActionResult r;
     r.done = true;

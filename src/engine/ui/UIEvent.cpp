@@ -71,6 +71,17 @@ bool argumentsFor(const UIBinding& b, const MethodInfo& m, const Value& value, s
     return false;
 }
 
+// A value of the kind a control passes, to check bindings before it fires.
+Value sampleOf(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Bool: return Value(true);
+    case ValueKind::Int: return Value(0);
+    case ValueKind::Float: return Value(0.0f);
+    case ValueKind::Text: return Value(std::string());
+    default: return Value();
+    }
+}
+
 Value readArgument(const nlohmann::json& j, FieldContext& ctx, std::string& error, bool& ok) {
     ok = true;
     if (j.is_boolean()) return Value(j.get<bool>());
@@ -165,10 +176,7 @@ int UIEvent::validate(std::string_view where) const {
         const MethodInfo* m = nullptr;
         std::string error;
         std::vector<Value> args;
-        bool ok = resolve(b, c, m, error);
-        // The control's own value fits any one-parameter method of a basic kind, so only
-        // written arguments and parameterless calls can be checked before it fires.
-        if (ok && (!b.args.empty() || m->params.size() != 1)) ok = argumentsFor(b, *m, Value(), args, error);
+        bool ok = resolve(b, c, m, error) && argumentsFor(b, *m, sampleOf(valueKind_), args, error);
         if (!ok) {
             Log::error("UI binding of {}: {}", where, error);
             ++faults;
@@ -243,6 +251,13 @@ bool UIEvent::readJson(UIEvent& event, const nlohmann::json& json, FieldContext&
                 b.args.push_back(std::move(v));
             }
         }
+        // Every object and component of the file exists by now, so a name that reaches
+        // nothing is a fault of the file, reported where it stands.
+        Component* component = nullptr;
+        const MethodInfo* method = nullptr;
+        std::vector<Value> args;
+        if (!resolve(b, component, method, refError)) return fail(refError);
+        if (!argumentsFor(b, *method, sampleOf(event.valueKind()), args, refError)) return fail(refError);
         out.push_back(std::move(b));
     }
     event.bindings = std::move(out);

@@ -41,6 +41,11 @@ class UIEvent {
 public:
     using Listener = std::function<void(const Value& value)>;
 
+    // The kind of value the control passes (None for a click, Bool for a toggle, Float for a
+    // slider), so bindings can be checked when the scene loads.
+    explicit UIEvent(ValueKind valueKind = ValueKind::None) : valueKind_(valueKind) {}
+    ValueKind valueKind() const { return valueKind_; }
+
     std::vector<UIBinding> bindings;
 
     int addListener(Listener listener);
@@ -72,6 +77,7 @@ private:
     };
     std::vector<Entry> listeners_;
     int nextId_ = 1;
+    ValueKind valueKind_ = ValueKind::None;
 };
 
 // "/Root/Child/Leaf" of a live object, for messages and scripts.
