@@ -1,11 +1,12 @@
 #include "app/RegisterTypes.h"
 
 #include "engine/core/ClassDB.h"
+#include "kits/panels/PanelTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
-    (void)classes;
+    registerPanelTypes(classes);
 }
 
 } // namespace gw

@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/ui/UITypes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +18,6 @@ void UIProbe::describe(TypeBuilder<UIProbe>& t) {
 }
 
 UITestScene::UITestScene() {
-    registerUITypes(engine.classes());
     engine.classes().add<UIProbe>();
     engine.scenes().createEmptyScene("Test");
 }
