@@ -159,7 +159,8 @@ void UIService::pointerMove(int pointerId, glm::vec2 position) {
     Selectable* s = c->control.get();
     const PointerEvent e{pointerId, position, c->pressPosition, position - c->lastPosition, c->scale};
     c->lastPosition = position;
-    if (s) s->onPointerDrag(e);
+    // A control hidden under the finger hears no more of it.
+    if (s && s->isActiveAndEnabled()) s->onPointerDrag(e);
 }
 
 void UIService::pointerUp(int pointerId, glm::vec2 position) {
@@ -171,6 +172,7 @@ void UIService::pointerUp(int pointerId, glm::vec2 position) {
     if (!s) return;
     const PointerEvent e{pointerId, position, c.pressPosition, position - c.lastPosition, c.scale};
     s->pointerReleased();
+    if (!s->isActiveAndEnabled()) return;
     s->onPointerUp(e);
     if (!c.control) return; // the release handler may have destroyed it
     const int r = pickReceiver(position);
