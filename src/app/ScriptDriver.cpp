@@ -7,10 +7,16 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/PrefsService.h"
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <climits>
+#include <optional>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -127,6 +133,27 @@ bool fieldMatches(const nlohmann::json& actual, const std::string& expected) {
     }
     nlohmann::json parsed = nlohmann::json::parse(expected, nullptr, false);
     return !parsed.is_discarded() && parsed == actual;
+}
+
+bool expectPref(const std::string& key, const std::string& expected, std::string& e) {
+    const PrefsStore& store = Engine::current().service<PrefsService>().store();
+    std::optional<PrefEntry> entry;
+    for (const PrefEntry& p : store.entries())
+        if (p.key == key) entry = p;
+    if (!entry) {
+        e = "expected pref \"" + key + "\" == " + expected + ", but it is not stored";
+        return false;
+    }
+    if (entry->kind == PrefKind::Int) {
+        int i;
+        if (parseInt(expected, i) && i == entry->intValue) return true;
+        e = "expected pref \"" + key + "\" == " + expected + ", got " + std::to_string(entry->intValue);
+        return false;
+    }
+    float f;
+    if (parseFloat(expected, f) && std::abs(entry->floatValue - f) <= 1e-4f) return true;
+    e = "expected pref \"" + key + "\" == " + expected + ", got " + fmt::format("{}", entry->floatValue) + " (float)";
+    return false;
 }
 
 }  // namespace
@@ -312,6 +339,25 @@ void ScriptDriver::addBuiltins() {
         }
         return sm.loadNow(name, &e);
     });
+    addCommand("pref", 4, 4, [](ScriptDriver&, const std::vector<std::string>& a, std::string& e) {
+        if (a[0] != "set") {
+            e = "expected 'pref set KEY int|float VALUE'";
+            return false;
+        }
+        if (a[2] == "int") {
+            int i;
+            if (!parseInt(a[3], i)) { e = "pref set: '" + a[3] + "' is not a 32-bit integer"; return false; }
+            Prefs::SetInt(a[1], i);
+        } else if (a[2] == "float") {
+            float f;
+            if (!parseFloat(a[3], f)) { e = "pref set: '" + a[3] + "' is not a finite number"; return false; }
+            Prefs::SetFloat(a[1], f);
+        } else {
+            e = "pref set: the kind is int or float, got '" + a[2] + "'";
+            return false;
+        }
+        return true;
+    });
     addCommand("print", 1, 1, [](ScriptDriver& d, const std::vector<std::string>& a, std::string& e) {
         GameObject* go = resolveScriptPath(a[0], e);
         if (!go) return false;
@@ -336,7 +382,10 @@ void ScriptDriver::addBuiltins() {
             if (a[0] == "inactive" && !go && a[1][0] == '/') { e = why; return false; }
             return true;
         }
-        if (a[0] == "pref") return d.engine().findService<EngineService>() , (e = "pref expectations need the store", false);
+        if (a[0] == "pref") {
+            if (a.size() != 4 || a[2] != "==") { e = "expect pref KEY == VALUE"; return false; }
+            return expectPref(a[1], a[3], e);
+        }
         // expect PATH.field == VALUE  (or PATH.Type.field)
         if (a.size() != 3 || a[1] != "==") {
             e = "expected 'expect PATH.field == VALUE', 'expect pref KEY == VALUE', 'expect scene NAME', 'expect active PATH' or 'expect inactive PATH'";
