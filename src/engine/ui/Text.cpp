@@ -19,7 +19,8 @@ void Text::describe(TypeBuilder<Text>& t) {
     t.field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
         .field("font", &Text::font)
-        .field("alignment", &Text::alignment);
+        .field("alignment", &Text::alignment)
+        .method("SetText", &Text::setText);
 }
 
 } // namespace gw
