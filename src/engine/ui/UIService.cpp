@@ -23,17 +23,17 @@ namespace {
 void collectCanvases(GameObject& g, std::vector<Canvas*>& out) {
     if (!g.activeSelf()) return;
     for (const auto& c : g.components()) {
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) {
-            out.push_back(canvas);
+        if (c->type().isA(Canvas::staticType()) && c->enabled()) {
+            out.push_back(static_cast<Canvas*>(c.get()));
             return; // canvases below it belong to its tree
         }
     }
     for (std::size_t i = 0; i < g.childCount(); ++i) collectCanvases(*g.child(i), out);
 }
 
-UIDrawItem::Kind kindOf(const Graphic& g) {
-    if (dynamic_cast<const Text*>(&g)) return UIDrawItem::Kind::Text;
-    if (dynamic_cast<const RawImage*>(&g)) return UIDrawItem::Kind::RawImage;
+UIDrawItem::Kind kindOf(const TypeInfo& type) {
+    if (type.isA(Text::staticType())) return UIDrawItem::Kind::Text;
+    if (type.isA(RawImage::staticType())) return UIDrawItem::Kind::RawImage;
     return UIDrawItem::Kind::Image;
 }
 
@@ -78,18 +78,23 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     RectTransform* rt = nullptr;
     Selectable* control = nullptr;
     bool isCanvas = false;
+    // Type tables instead of dynamic casts: this runs for every widget every frame.
     for (const auto& c : g.components()) {
         Component* comp = c.get();
-        if (auto* r = dynamic_cast<RectTransform*>(comp)) rt = r;
-        else if (auto* group = dynamic_cast<CanvasGroup*>(comp); group && group->enabled()) {
+        const TypeInfo& type = comp->type();
+        if (type.isA(RectTransform::staticType())) {
+            rt = static_cast<RectTransform*>(comp);
+        } else if (type.isA(CanvasGroup::staticType())) {
+            if (!comp->enabled()) continue;
+            const auto* group = static_cast<CanvasGroup*>(comp);
             w.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
             w.blocks = w.blocks && group->blocksRaycasts;
             w.interactable = w.interactable && group->interactable;
-        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+        } else if (type.isA(Canvas::staticType())) {
             isCanvas = true;
-            w.raycaster = w.raycaster && canvas->raycasterEnabled();
-        } else if (auto* s = dynamic_cast<Selectable*>(comp); s && s->enabled() && !control) {
-            control = s;
+            w.raycaster = w.raycaster && static_cast<Canvas*>(comp)->raycasterEnabled();
+        } else if (!control && comp->enabled() && type.isA(Selectable::staticType())) {
+            control = static_cast<Selectable*>(comp);
         }
     }
     // A canvas, nested ones too, covers what it is in.
@@ -105,11 +110,12 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
             hits_.push_back({screen, w.receiver, w.interactable && control->interactable});
     }
     for (const auto& c : g.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->enabled()) continue;
+        const TypeInfo& type = c->type();
+        if (!c->enabled() || !type.isA(Graphic::staticType())) continue;
+        auto* graphic = static_cast<Graphic*>(c.get());
         ++widgets_;
         UIDrawItem item;
-        item.kind = kindOf(*graphic);
+        item.kind = kindOf(type);
         item.rect = screen;
         item.color = graphic->color;
         item.color.a *= w.alpha;

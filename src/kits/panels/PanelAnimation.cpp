@@ -38,7 +38,14 @@ void PanelAnimation::Awake() {
     if (auto group = GetComponent<CanvasGroup>()) baseAlpha_ = group->alpha;
 }
 
-void PanelAnimation::OnEnable() { hiddenByKit_ = false; }
+void PanelAnimation::OnEnable() {
+    hiddenByKit_ = false;
+    // Shown directly by game code after the kit hid it: it is simply there.
+    if (!activating_ && phase() == PanelPhase::Out) {
+        track_.snapIn();
+        apply();
+    }
+}
 
 void PanelAnimation::Start() {
     if (!playOnStart || !PanelKit::PlayOnStartAllowed(*this) || phase() != PanelPhase::In) return;
@@ -77,10 +84,13 @@ void PanelAnimation::MoveOut(PanelScope scope) {
 }
 
 void PanelAnimation::beginIn() {
+    if (phase() == PanelPhase::MovingIn && gameObject()->activeSelf()) return; // keeps going
     GameObject* g = gameObject();
     if (!g->activeSelf()) {
         track_.snapOut();
+        activating_ = true;
         g->SetActive(true);
+        activating_ = false;
     }
     track_.inSeconds = inSeconds;
     track_.inDelay = inDelay;
@@ -94,6 +104,7 @@ void PanelAnimation::beginOut() {
         track_.snapOut();
         return;
     }
+    if (phase() == PanelPhase::MovingOut || phase() == PanelPhase::Out) return;
     track_.outSeconds = outSeconds;
     track_.outDelay = outDelay;
     measure();

@@ -72,6 +72,7 @@ private:
     glm::vec2 away_{0.0f, 0.0f}; // canvas units from home to off-screen
     float baseAlpha_ = 1.0f;      // the group alpha the scene gave
     bool hiddenByKit_ = false;
+    bool activating_ = false;     // the kit itself is showing the panel
 };
 
 } // namespace gw

@@ -149,6 +149,20 @@ TEST_F(PanelAnimationTest, RepeatedPulsesDoNotFreezeACounter) {
     EXPECT_FLOAT_EQ(rect("Window/Counter").animOffset.y, 0.0f);
 }
 
+TEST_F(PanelAnimationTest, ShownByCodeAfterMovingOutItCanMoveOutAgain) {
+    loadScene(scene(false, false));
+    frames(1);
+    panel("Window").MoveOut(PanelScope::Alone);
+    frames(31);
+    anyObject("Window")->SetActive(true);
+    frames(1);
+    EXPECT_EQ(screenRect("Window"), (UIRect{440, 210, 400, 300})) << "in place, not off-screen";
+    EXPECT_FLOAT_EQ(alpha("Window"), 1.0f);
+    panel("Window").MoveOut(PanelScope::Alone);
+    frames(31);
+    EXPECT_FALSE(anyObject("Window")->activeSelf());
+}
+
 TEST_F(PanelAnimationTest, KitCallsAreSafeOnMissingPanels) {
     PanelKit::MoveIn(Ref<PanelAnimation>(), PanelScope::WithChildren);
     PanelKit::MoveOut(Ref<PanelAnimation>(), PanelScope::Alone);
