@@ -4,7 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/PrefsService.h"
 #include "game_state/PlayerPref.h"
 
 #include <algorithm>
@@ -39,7 +41,9 @@ Game::Game(const LaunchOptions& options) : options_(options) {
                                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
+    engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
     registerGameTypes(engine_->classes());
+    engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 
