@@ -1,7 +1,7 @@
 #pragma once
 // RawImage: a whole picture drawn into the widget's rectangle: either a named texture
 // (assets/pictures without extension) or, when `picture` is not 0, an in-memory picture
-// handed over by whoever made it (a downloaded feed picture), by its handle. The handle wins
+// handed over by whoever made it (a downloaded feed picture), by its PictureStore handle. It wins
 // over the name; 0 means none.
 
 #include "engine/ui/Graphic.h"
