@@ -18,15 +18,6 @@ RectSpec RectTransform::spec() const {
     return {anchorMin, anchorMax, pivot, anchoredPosition + animOffset, sizeDelta};
 }
 
-UIRect RectTransform::place(const UIRect& parent) const {
-    UIRect r = RectLayout::place(parent, spec());
-    if (animScale != 1.0f) {
-        const float s = animScale > 0.0f ? animScale : 0.0f;
-        const float px = r.x + r.w * pivot.x;
-        const float py = r.y + r.h * pivot.y;
-        r = {px - (px - r.x) * s, py - (py - r.y) * s, r.w * s, r.h * s};
-    }
-    return r;
-}
+UIRect RectTransform::place(const UIRect& parent) const { return RectLayout::place(parent, spec()); }
 
 } // namespace gw

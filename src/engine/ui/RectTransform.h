@@ -3,9 +3,10 @@
 // anchors, pivot, anchored position and size delta; layout space is canvas units, y up).
 // An object under a canvas without one fills its parent.
 //
-// `animOffset` (canvas units) and `animScale` (about the pivot) are set by animations such
-// as the panel kit; they move the widget on screen without changing what the scene set.
-// `screenRect()` is the rectangle the UI service computed last, in screen pixels.
+// `animOffset` (canvas units) and `animScale` (about the pivot, children included) are set by
+// animations such as the panel kit; they move the widget on screen without changing what the
+// scene set. `layoutRect()` / `screenRect()` are where the UI service last put it on screen
+// (animation applied), in canvas units / screen pixels.
 
 #include "engine/core/Component.h"
 #include "engine/ui/RectLayout.h"
@@ -27,7 +28,8 @@ public:
     float animScale = 1.0f;
 
     RectSpec spec() const;
-    // Layout rectangle inside `parent`, animation offset and scale applied.
+    // Layout rectangle inside `parent`, with the animation offset (the scale is applied by the
+    // UI service, to the whole subtree).
     UIRect place(const UIRect& parent) const;
 
     const UIRect& screenRect() const { return screenRect_; }

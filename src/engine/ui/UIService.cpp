@@ -66,7 +66,7 @@ void UIService::layoutCanvas(Canvas& canvas) {
     if (!root.activeInHierarchy()) return;
     const float scale = canvas.scaleFactorFor(screenW_, screenH_);
     const UIRect full = RectLayout::canvasRect(screenW_, screenH_, scale);
-    Walk w{scale, 1.0f, true, true, true, -1};
+    Walk w{scale, 1.0f, {0.0f, 0.0f}, 1.0f, true, true, true, -1};
     // The canvas covers the screen whatever its own rectangle says.
     if (auto rt = root.GetComponent<RectTransform>()) rt->setComputed(full, RectLayout::toScreen(full, screenH_, scale));
     walk(root, full, w);
@@ -74,7 +74,7 @@ void UIService::layoutCanvas(Canvas& canvas) {
 
 void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     if (!g.activeSelf()) return;
-    UIRect layout = parent;
+    UIRect local = parent; // before the animation scales of this subtree
     RectTransform* rt = nullptr;
     Selectable* control = nullptr;
     bool isCanvas = false;
@@ -98,13 +98,22 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         }
     }
     // A canvas, nested ones too, covers what it is in.
-    if (rt && !isCanvas) layout = rt->place(parent);
+    if (rt && !isCanvas) {
+        local = rt->place(parent);
+        if (rt->animScale != 1.0f) {
+            const float s = std::max(0.0f, rt->animScale);
+            const glm::vec2 pivotAt{local.x + local.w * rt->pivot.x, local.y + local.h * rt->pivot.y};
+            w.zoomOrigin += w.zoom * pivotAt * (1.0f - s);
+            w.zoom *= s;
+        }
+    }
+    const UIRect layout{w.zoomOrigin.x + w.zoom * local.x, w.zoomOrigin.y + w.zoom * local.y, w.zoom * local.w, w.zoom * local.h};
     const UIRect screen = RectLayout::toScreen(layout, screenH_, w.scale);
     if (rt) rt->setComputed(layout, screen);
 
     if (control) {
         w.receiver = static_cast<int>(receivers_.size());
-        receivers_.push_back({Ref<Selectable>(control), control, w.scale});
+        receivers_.push_back({Ref<Selectable>(control), control, w.scale * w.zoom});
         ++widgets_;
         if (w.blocks && w.raycaster)
             hits_.push_back({screen, w.receiver, w.interactable && control->interactable});
@@ -119,7 +128,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         item.rect = screen;
         item.color = graphic->color;
         item.color.a *= w.alpha;
-        item.scale = w.scale;
+        item.scale = w.scale * w.zoom;
         item.graphic = graphic;
         draw_.push_back(item);
         if (graphic->raycastTarget && w.blocks && w.raycaster) {
@@ -127,7 +136,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
             hits_.push_back({screen, w.receiver, accepts});
         }
     }
-    for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i), layout, w);
+    for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i), local, w);
 }
 
 int UIService::pickReceiver(glm::vec2 position) {

@@ -58,7 +58,9 @@ public:
 
 private:
     struct Walk {
-        float scale;
+        float scale;      // screen pixels per canvas unit
+        float zoom;       // animation scale of the subtree: layout = zoomOrigin + zoom * local
+        glm::vec2 zoomOrigin;
         float alpha;
         bool blocks;
         bool interactable;

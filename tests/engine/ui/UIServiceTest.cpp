@@ -105,6 +105,18 @@ TEST_F(UIServiceTest, CanvasGroupGatesAndFadesItsSubtree) {
     EXPECT_EQ(items[4].rect, (UIRect{910, 310, 100, 100}));
 }
 
+TEST_F(UIServiceTest, AnimationScaleShrinksTheWholeSubtreeAboutThePivot) {
+    loadScene(kScene);
+    widget<RectTransform>("/Windows/Window")->animScale = 0.5f;
+    UIService& ui = engine.service<UIService>();
+    ui.update();
+    EXPECT_EQ(widget<RectTransform>("/Windows/Window")->screenRect(), (UIRect{800, 180, 320, 360}));
+    EXPECT_EQ(widget<RectTransform>("/Windows/Window/Close")->screenRect(), (UIRect{935, 335, 50, 50}));
+    EXPECT_FLOAT_EQ(ui.drawList().back().scale, 0.5f);
+    EXPECT_EQ(hitName(940, 340), "Close");
+    EXPECT_EQ(hitName(915, 315), "") << "where the button was before shrinking is backdrop now";
+}
+
 TEST_F(UIServiceTest, ReleaseOutsideIsNoClick) {
     loadScene(kScene);
     UIService& ui = engine.service<UIService>();
