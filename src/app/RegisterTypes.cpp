@@ -2,15 +2,13 @@
 
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
-#include "kits/panels/PanelTypes.h"
-#include "kits/touch/TouchTypes.h"
+#include "kits/RegisterKitTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
-    registerPanelTypes(classes);
-    registerTouchTypes(classes);
+    registerKitTypes(classes);
 }
 
 } // namespace gw
