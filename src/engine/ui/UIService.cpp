@@ -31,9 +31,25 @@ void collectCanvases(GameObject& g, std::vector<Canvas*>& out) {
     for (std::size_t i = 0; i < g.childCount(); ++i) collectCanvases(*g.child(i), out);
 }
 
+// The widget types the layout looks for, looked up once.
+struct UITypeSet {
+    const TypeInfo& rect = RectTransform::staticType();
+    const TypeInfo& group = CanvasGroup::staticType();
+    const TypeInfo& canvas = Canvas::staticType();
+    const TypeInfo& selectable = Selectable::staticType();
+    const TypeInfo& graphic = Graphic::staticType();
+    const TypeInfo& text = Text::staticType();
+    const TypeInfo& rawImage = RawImage::staticType();
+};
+
+const UITypeSet& uiTypes() {
+    static const UITypeSet types;
+    return types;
+}
+
 UIDrawItem::Kind kindOf(const TypeInfo& type) {
-    if (type.isA(Text::staticType())) return UIDrawItem::Kind::Text;
-    if (type.isA(RawImage::staticType())) return UIDrawItem::Kind::RawImage;
+    if (type.isA(uiTypes().text)) return UIDrawItem::Kind::Text;
+    if (type.isA(uiTypes().rawImage)) return UIDrawItem::Kind::RawImage;
     return UIDrawItem::Kind::Image;
 }
 
@@ -79,21 +95,22 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     Selectable* control = nullptr;
     bool isCanvas = false;
     // Type tables instead of dynamic casts: this runs for every widget every frame.
+    const UITypeSet& t = uiTypes();
     for (const auto& c : g.components()) {
         Component* comp = c.get();
         const TypeInfo& type = comp->type();
-        if (type.isA(RectTransform::staticType())) {
+        if (type.isA(t.rect)) {
             rt = static_cast<RectTransform*>(comp);
-        } else if (type.isA(CanvasGroup::staticType())) {
+        } else if (type.isA(t.group)) {
             if (!comp->enabled()) continue;
             const auto* group = static_cast<CanvasGroup*>(comp);
             w.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
             w.blocks = w.blocks && group->blocksRaycasts;
             w.interactable = w.interactable && group->interactable;
-        } else if (type.isA(Canvas::staticType())) {
+        } else if (type.isA(t.canvas)) {
             isCanvas = true;
             w.raycaster = w.raycaster && static_cast<Canvas*>(comp)->raycasterEnabled();
-        } else if (!control && comp->enabled() && type.isA(Selectable::staticType())) {
+        } else if (!control && comp->enabled() && type.isA(t.selectable)) {
             control = static_cast<Selectable*>(comp);
         }
     }
@@ -120,7 +137,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     }
     for (const auto& c : g.components()) {
         const TypeInfo& type = c->type();
-        if (!c->enabled() || !type.isA(Graphic::staticType())) continue;
+        if (!c->enabled() || !type.isA(t.graphic)) continue;
         auto* graphic = static_cast<Graphic*>(c.get());
         ++widgets_;
         UIDrawItem item;
