@@ -144,7 +144,9 @@ bool UIEvent::resolve(const UIBinding& b, Component*& component, const MethodInf
         const std::string_view typeName = std::string_view(b.method).substr(0, dot);
         const std::string_view methodName = std::string_view(b.method).substr(dot + 1);
         for (const auto& c : target->components()) {
-            if (c->type().name != typeName) continue;
+            bool named = false;
+            for (const TypeInfo* t = &c->type(); t && !named; t = t->base) named = t->name == typeName;
+            if (!named) continue;
             component = c.get();
             method = c->type().findMethod(methodName);
             break;
@@ -167,22 +169,6 @@ bool UIEvent::resolve(const UIBinding& b, Component*& component, const MethodInf
         return false;
     }
     return true;
-}
-
-int UIEvent::validate(std::string_view where) const {
-    int faults = 0;
-    for (const UIBinding& b : bindings) {
-        Component* c = nullptr;
-        const MethodInfo* m = nullptr;
-        std::string error;
-        std::vector<Value> args;
-        bool ok = resolve(b, c, m, error) && argumentsFor(b, *m, sampleOf(valueKind_), args, error);
-        if (!ok) {
-            Log::error("UI binding of {}: {}", where, error);
-            ++faults;
-        }
-    }
-    return faults;
 }
 
 void UIEvent::invoke(const Value& value, std::string_view where) const {

@@ -1,12 +1,13 @@
 #pragma once
 // UIEvent: what a control calls when it fires (a button's click, a toggle's or slider's
 // change). Two kinds of listener:
-//  - bindings, set in the scene file: a target object, a method name ("Type.Method", or a
-//    bare "Method" for the first component of the target that publishes it) and the
-//    arguments. They are called by name through the method tables, so a binding whose
-//    target is gone is skipped. With no arguments written and a method taking one
+//  - bindings, set in the scene file: a target object, a method name ("Type.Method", the
+//    type or one of its bases, or a bare "Method" for the first component of the target that
+//    publishes it) and the arguments. With no arguments written and a method taking one
 //    parameter, the control's value is passed (a toggle's on/off as bool or 1/0, a slider's
-//    value as float or truncated int).
+//    value as float or truncated int). The loader refuses a file whose binding reaches no
+//    method or whose arguments do not fit, naming the binding and where it stands. Calls go
+//    by name through the method tables, so a binding whose target is gone is skipped (logged).
 //  - listeners added by code: functions taking the control's value, or a component and a
 //    method name (reached through the method table while the component lives).
 // Bindings run first, then code listeners in the order added.
@@ -60,9 +61,6 @@ public:
 
     // The component and method a binding reaches now; false with `error` set.
     static bool resolve(const UIBinding& binding, Component*& component, const MethodInfo*& method, std::string& error);
-    // Checks every binding (target alive, method published, arguments fit); one log line
-    // per fault, naming `where`. Returns the number of faults.
-    int validate(std::string_view where) const;
 
     // Scene file form (see above); false with `error` set.
     static bool readJson(UIEvent& event, const nlohmann::json& json, FieldContext& ctx, std::string& error);
