@@ -22,6 +22,8 @@ class HitTester {
 public:
     // The receiver hit at (px, py) in screen pixels, or -1.
     static int pick(std::span<const HitCandidate> candidates, float px, float py);
+    // The index of the top-most candidate under (px, py), whether it accepts or not, or -1.
+    static int top(std::span<const HitCandidate> candidates, float px, float py);
 };
 
 } // namespace gw

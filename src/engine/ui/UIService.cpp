@@ -174,15 +174,23 @@ UIService::Capture* UIService::captureOf(int pointerId) {
     return nullptr;
 }
 
-void UIService::pointerDown(int pointerId, glm::vec2 position) {
+bool UIService::capturing(int pointerId) const {
+    for (const Capture& c : captures_)
+        if (c.pointerId == pointerId) return true;
+    return false;
+}
+
+bool UIService::pointerDown(int pointerId, glm::vec2 position) {
     if (captureOf(pointerId)) pointerUp(pointerId, position); // a lost release
-    const int r = pickReceiver(position);
-    if (r < 0) return;
-    Selectable* s = receivers_[r].control.get();
-    if (!s->acceptsInput()) return;
+    update();
+    if (HitTester::top(hits_, position.x, position.y) < 0) return false;
+    const int r = HitTester::pick(hits_, position.x, position.y);
+    Selectable* s = r >= 0 ? receivers_[r].control.get() : nullptr;
+    if (!s || !s->acceptsInput()) return true;
     captures_.push_back({pointerId, receivers_[r].control, position, position, receivers_[r].scale});
     s->pointerPressed();
     s->onPointerDown({pointerId, position, position, {0.0f, 0.0f}, receivers_[r].scale});
+    return true;
 }
 
 void UIService::pointerMove(int pointerId, glm::vec2 position) {

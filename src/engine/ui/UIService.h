@@ -45,7 +45,11 @@ public:
     // The control that a press at `position` would reach now, or nullptr.
     Selectable* hitTest(glm::vec2 position);
 
-    void pointerDown(int pointerId, glm::vec2 position);
+    // True when the press landed on the UI: a control took it, or a graphic that catches
+    // pointers stopped it (the window then leaves it out of the game's own mouse handling,
+    // so a click on a button or a window does not also fire the gun).
+    bool pointerDown(int pointerId, glm::vec2 position);
+    bool capturing(int pointerId) const;
     void pointerMove(int pointerId, glm::vec2 position);
     void pointerUp(int pointerId, glm::vec2 position);
     // Press and release at one point (a tap).

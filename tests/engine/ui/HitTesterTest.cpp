@@ -32,6 +32,9 @@ TEST(HitTesterTest, TopMostCandidateDecides) {
         {-5, -5, -1},   // off screen
     };
     for (const Case& c : cases) EXPECT_EQ(HitTester::pick(list, c.x, c.y), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(HitTester::top(list, 650, 350), 3) << "the disabled button is what is there";
+    EXPECT_EQ(HitTester::top(list, 500, 500), 0);
+    EXPECT_EQ(HitTester::top(list, -5, -5), -1);
 }
 
 TEST(HitTesterTest, EmptyListHitsNothing) { EXPECT_EQ(HitTester::pick({}, 10, 10), -1); }

@@ -120,10 +120,16 @@ TEST_F(UIServiceTest, AnimationScaleShrinksTheWholeSubtreeAboutThePivot) {
 TEST_F(UIServiceTest, ReleaseOutsideIsNoClick) {
     loadScene(kScene);
     UIService& ui = engine.service<UIService>();
-    ui.pointerDown(3, {150, 600});
+    EXPECT_FALSE(ui.pointerDown(3, {50, 50})) << "nothing there: the press is the game's";
+    EXPECT_TRUE(ui.pointerDown(3, {1200, 600})) << "the window backdrop stops the press";
+    EXPECT_FALSE(ui.capturing(3)) << "but no control holds it";
+    ui.pointerUp(3, {1200, 600});
+    EXPECT_TRUE(ui.pointerDown(3, {150, 600}));
+    EXPECT_TRUE(ui.capturing(3));
     EXPECT_TRUE(widget<Button>("/Hud/A")->isPressed());
     ui.pointerMove(3, {50, 50});
     ui.pointerUp(3, {50, 50});
+    EXPECT_FALSE(ui.capturing(3));
     EXPECT_FALSE(widget<Button>("/Hud/A")->isPressed());
     EXPECT_TRUE(probe().calls.empty());
 }
