@@ -1,0 +1,95 @@
+#include "kits/fps/WeaponSet.h"
+
+#include "engine/store/Prefs.h"
+#include "game_state/PlayerPref.h"
+#include "game_state/PrefKeys.h"
+#include "kits/fps/AimingView.h"
+#include "kits/fps/Explosive.h"
+#include "kits/fps/GunCatalogue.h"
+#include "kits/fps/Weapon.h"
+
+#include "FpsStandIns.h"
+
+#include <gtest/gtest.h>
+
+namespace gw::test {
+namespace {
+
+class WeaponSetTest : public FpsLevelTest {
+protected:
+    void load(int primary, int secondary) {
+        PlayerPref::primarygun = primary;
+        PlayerPref::secondarygun = secondary;
+        loadLevel();
+        frames(1);
+        set = object("Weapons")->GetComponent<WeaponSet>().get();
+    }
+    WeaponSet* set = nullptr;
+};
+
+TEST_F(WeaponSetTest, SetUpArmsTheLoadoutAndAChangeWritesTheSharedState) {
+    load(6, 0);
+    EXPECT_EQ(set->armed[0], guns::weaponNumber(6));
+    EXPECT_EQ(set->armed[1], guns::weaponNumber(0));
+    EXPECT_EQ(PlayerPref::CurrentGunIndex, 8);
+    EXPECT_EQ(PlayerPref::CurrentWeaponName, "Sniper");
+    EXPECT_EQ(PlayerPref::CurrentGun.get(), object("Sniper"));
+
+    set->SwitchWeapon();
+    EXPECT_EQ(PlayerPref::CurrentGunIndex, 2);
+    EXPECT_EQ(PlayerPref::CurrentWeaponName, "M1911");
+    EXPECT_EQ(PlayerPref::CurrentGun.get(), object("M1911"));
+    EXPECT_TRUE(object("M1911")->activeSelf());
+    EXPECT_FALSE(object("Sniper")->activeSelf());
+    set->SwitchWeapon();
+    EXPECT_EQ(PlayerPref::CurrentWeaponName, "Sniper");
+
+    EXPECT_FALSE(set->SelectWeapon(5)) << "weapon 5 (AK47) is not in this rig";
+    EXPECT_FALSE(set->SelectWeapon(99));
+    EXPECT_EQ(PlayerPref::CurrentWeaponName, "Sniper");
+}
+
+TEST_F(WeaponSetTest, ALoadoutGunMissingFromTheRigFallsBackToTheStartingPair) {
+    load(3, 5);  // AK47 and FNP are not in the test rig
+    EXPECT_EQ(set->armed[0], 2);
+    EXPECT_EQ(set->armed[1], 3);
+    EXPECT_EQ(PlayerPref::CurrentWeaponName, "M1911");
+}
+
+TEST_F(WeaponSetTest, TheGrenadeButtonNeedsAGrenade) {
+    load(1, 0);
+    PlayerPref::TotalGrenade = 0;
+    EXPECT_FALSE(set->ThrowGrenade());
+    EXPECT_EQ(mission().count("usegarnade"), 0);
+    EXPECT_EQ(set->grenadesThrown, 0);
+
+    PlayerPref::TotalGrenade = 1;
+    Prefs::SetInt(PrefKeys::upgradegrenade, 2);
+    EXPECT_TRUE(set->ThrowGrenade());
+    EXPECT_EQ(mission().count("usegarnade"), 1);
+    Ref<GameObject> grenade = GameObject::Find("Grenade");
+    ASSERT_TRUE(grenade);
+    Explosive* bomb = grenade->GetComponent<Explosive>().get();
+    EXPECT_FLOAT_EQ(bomb->damage, set->grenadeDamage * 1.2f);
+    EXPECT_FLOAT_EQ(bomb->radius, set->grenadeRadius * 1.2f);
+
+    // The stand-in manager spent the last one.
+    frames(90);
+    EXPECT_FALSE(set->ThrowGrenade());
+    EXPECT_EQ(mission().count("usegarnade"), 1);
+}
+
+TEST_F(WeaponSetTest, TheAimingViewUsesTheMissionFovForTheScope) {
+    load(6, 1);
+    PlayerPref::Fov = 25;
+    AimingView* view = object("Main Camera")->GetComponent<AimingView>().get();
+    frames(1);
+    EXPECT_FLOAT_EQ(view->fieldOfView, view->normalFov);
+    set->current()->RaiseSights();
+    frames(1);
+    EXPECT_FLOAT_EQ(view->fieldOfView, 25.f);
+    EXPECT_FLOAT_EQ(view->weaponCameraFov, 90.f);
+}
+
+} // namespace
+} // namespace gw::test
