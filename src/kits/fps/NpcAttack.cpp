@@ -1,5 +1,6 @@
 #include "kits/fps/NpcAttack.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -1,5 +1,6 @@
 #include "kits/fps/Weapon.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/store/Prefs.h"

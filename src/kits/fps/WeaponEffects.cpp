@@ -1,5 +1,6 @@
 #include "kits/fps/WeaponEffects.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeBuilder.h"
 #include "kits/fps/KitLinks.h"
 

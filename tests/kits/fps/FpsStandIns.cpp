@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/hooks/DescribeHooks.h"
 #include "kits/fps/KitLinks.h"
@@ -53,7 +54,10 @@ void registerStandIns(ClassDB& classes) {
     classes.add<FakeNpc>();
 }
 
-FpsLevelTest::FpsLevelTest() { registerStandIns(engine.classes()); }
+FpsLevelTest::FpsLevelTest() {
+    registerStandIns(engine.classes());
+    if (!engine.classes().find("BoxCollider")) Physics::registerTypes(engine.classes());
+}
 
 void FpsLevelTest::loadLevel(const std::string& extraObjects) {
     const std::string level = R"({"objects": [

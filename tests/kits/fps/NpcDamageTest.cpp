@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 #include "game_state/PlayerPref.h"
 #include "kits/fps/BodyPart.h"
+#include "kits/fps/FpsPlayer.h"
 #include "kits/fps/NpcAttack.h"
 #include "kits/fps/PlayerMovement.h"
 #include "kits/fps/Weapon.h"

@@ -3,6 +3,7 @@
 #include "game_state/PlayerPref.h"
 #include "kits/fps/FpsPlayer.h"
 #include "kits/fps/Weapon.h"
+#include "kits/fps/WeaponSet.h"
 
 #include "FpsStandIns.h"
 
@@ -26,7 +27,7 @@ TEST_F(PickupTest, WalkingIntoItemsHealsRefillsAndShowsTheirNotices) {
     frames(1);
     FpsPlayer* player = object("FPS Player")->GetComponent<FpsPlayer>().get();
     player->ApplyDamage(50.f, nullptr, false);
-    Weapon* m4 = object("M4")->GetComponent<Weapon>().get();
+    Weapon* m4 = object("Weapons")->GetComponent<WeaponSet>()->weapons[3].get();
     m4->ammo = 0;
 
     // Walk forward into the medkit.

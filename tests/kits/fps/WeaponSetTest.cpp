@@ -1,10 +1,12 @@
 #include "kits/fps/WeaponSet.h"
 
+#include "engine/input/InputActions.h"
 #include "engine/store/Prefs.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/PrefKeys.h"
 #include "kits/fps/AimingView.h"
 #include "kits/fps/Explosive.h"
+#include "kits/fps/FpsInput.h"
 #include "kits/fps/GunCatalogue.h"
 #include "kits/fps/Weapon.h"
 
@@ -33,14 +35,16 @@ TEST_F(WeaponSetTest, SetUpArmsTheLoadoutAndAChangeWritesTheSharedState) {
     EXPECT_EQ(set->armed[1], guns::weaponNumber(0));
     EXPECT_EQ(PlayerPref::CurrentGunIndex, 8);
     EXPECT_EQ(PlayerPref::CurrentWeaponName, "Sniper");
-    EXPECT_EQ(PlayerPref::CurrentGun.get(), object("Sniper"));
+    GameObject* sniper = set->weapons[8]->gameObject();
+    GameObject* pistol = set->weapons[2]->gameObject();
+    EXPECT_EQ(PlayerPref::CurrentGun.get(), sniper);
 
     set->SwitchWeapon();
     EXPECT_EQ(PlayerPref::CurrentGunIndex, 2);
     EXPECT_EQ(PlayerPref::CurrentWeaponName, "M1911");
-    EXPECT_EQ(PlayerPref::CurrentGun.get(), object("M1911"));
-    EXPECT_TRUE(object("M1911")->activeSelf());
-    EXPECT_FALSE(object("Sniper")->activeSelf());
+    EXPECT_EQ(PlayerPref::CurrentGun.get(), pistol);
+    EXPECT_TRUE(pistol->activeSelf());
+    EXPECT_FALSE(sniper->activeSelf());
     set->SwitchWeapon();
     EXPECT_EQ(PlayerPref::CurrentWeaponName, "Sniper");
 
@@ -85,10 +89,46 @@ TEST_F(WeaponSetTest, TheAimingViewUsesTheMissionFovForTheScope) {
     AimingView* view = object("Main Camera")->GetComponent<AimingView>().get();
     frames(1);
     EXPECT_FLOAT_EQ(view->fieldOfView, view->normalFov);
-    set->current()->RaiseSights();
+    auto& input = engine.service<InputActions>();
+    input.setButton(fpsinput::Aim, InputSource::Script, true);
     frames(1);
+    EXPECT_TRUE(set->current()->aiming);
     EXPECT_FLOAT_EQ(view->fieldOfView, 25.f);
     EXPECT_FLOAT_EQ(view->weaponCameraFov, 90.f);
+    EXPECT_EQ(mission().count("Zoom_in1"), 1);
+    input.setButton(fpsinput::Aim, InputSource::Script, false);
+    frames(1);
+    EXPECT_FLOAT_EQ(view->fieldOfView, view->normalFov);
+    EXPECT_EQ(mission().count("Zoom_out"), 1);
+}
+
+TEST_F(WeaponSetTest, TheControlsFireSwitchAndThrow) {
+    load(1, 0);
+    auto& input = engine.service<InputActions>();
+    Weapon* m4 = set->current();
+    const int full = m4->bulletsLeft;
+    input.setButton(fpsinput::Fire, InputSource::Keyboard, true);
+    frames(30);  // half a second at 10 rounds a second
+    input.setButton(fpsinput::Fire, InputSource::Keyboard, false);
+    frames(1);
+    EXPECT_NEAR(full - m4->bulletsLeft, 5, 1);
+
+    PlayerPref::TotalGrenade = 0;
+    input.setButton(fpsinput::Grenade, InputSource::Touch, true);
+    frames(1);
+    input.setButton(fpsinput::Grenade, InputSource::Touch, false);
+    frames(1);
+    EXPECT_EQ(mission().count("usegarnade"), 0) << "the grenade button is refused at 0 grenades";
+    PlayerPref::TotalGrenade = 3;
+    input.setButton(fpsinput::Grenade, InputSource::Touch, true);
+    frames(1);
+    input.setButton(fpsinput::Grenade, InputSource::Touch, false);
+    frames(1);
+    EXPECT_EQ(mission().count("usegarnade"), 1);
+
+    input.setButton(fpsinput::Switch, InputSource::Keyboard, true);
+    frames(1);
+    EXPECT_EQ(PlayerPref::CurrentWeaponName, "M1911");
 }
 
 } // namespace

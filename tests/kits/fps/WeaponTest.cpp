@@ -19,7 +19,11 @@ protected:
         frames(1);
         set = object("Weapons")->GetComponent<WeaponSet>().get();
     }
-    Weapon* weapon(const char* name) { return object(name) ? object(name)->GetComponent<Weapon>().get() : nullptr; }
+    Weapon* weapon(const char* name) {
+        for (const Ref<Weapon>& w : set->weapons)
+            if (w && w->gameObject()->name() == name) return w.get();
+        return nullptr;
+    }
     WeaponSet* set = nullptr;
 };
 
