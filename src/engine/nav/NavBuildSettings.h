@@ -7,7 +7,7 @@ namespace gw {
 
 struct NavBuildSettings {
     float cellSize = 0.3f;      // horizontal voxel size [Limit: > 0]
-    float cellHeight = 0.2f;    // vertical voxel size [Limit: > 0]
+    float cellHeight = 0.1f;    // vertical voxel size [Limit: > 0]
     float agentHeight = 2.0f;   // clearance an agent needs
     float agentRadius = 0.5f;   // how far the mesh keeps from walls
     float agentMaxClimb = 0.4f; // highest ledge an agent steps up

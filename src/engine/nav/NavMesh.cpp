@@ -102,6 +102,10 @@ bool NavMesh::nearestPoint(const glm::vec3& point, const glm::vec3& halfExtents,
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(p, ext, filter_.get(), &poly, nearest)) || poly == 0)
         return false;
+    // Detour picks among polygons whose bounds touch the box; the point itself may lie outside it.
+    if (std::fabs(nearest[0] - p[0]) > ext[0] || std::fabs(nearest[1] - p[1]) > ext[1] ||
+        std::fabs(nearest[2] - p[2]) > ext[2])
+        return false;
     onMesh = {nearest[0], nearest[1], nearest[2]};
     if (ref)
         *ref = poly;

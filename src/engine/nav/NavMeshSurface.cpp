@@ -25,7 +25,7 @@ NavBuildSettings NavMeshSurface::settings() const
     s.agentMaxClimb = agentClimb;
     s.agentMaxSlope = agentSlope;
     s.cellSize = voxelSize;
-    s.cellHeight = voxelSize * 2.0f / 3.0f;
+    s.cellHeight = voxelSize / 3.0f;
     return s;
 }
 
