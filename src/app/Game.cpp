@@ -1,0 +1,71 @@
+#include "app/Game.h"
+
+#include "app/RegisterTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PrefsService.h"
+#include "game_state/PlayerPref.h"
+
+#include <algorithm>
+
+#include <chrono>
+#include <csignal>
+
+namespace gw {
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+
+// What the level list does when mission N is picked: the mission scene reads these as it
+// starts. The task and kill target follow from the mission table once it is in the scene.
+void selectMissionFromCommandLine(int mission) {
+    PlayerPref::MissionNo = mission;
+    PlayerPref::LevelNo = mission;
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::IsReplayGame = false;
+}
+}  // namespace
+
+void requestStopFromSignal() { g_stop = 1; }
+bool stopRequestedFromSignal() { return g_stop != 0; }
+
+Game::Game(const LaunchOptions& options) : options_(options) {
+    EngineConfig config;
+    config.dataDir = DataFolder::resolve(options.dataDir);
+    if (!config.dataDir.empty() && !DataFolder::ensure(config.dataDir)) config.dataDir.clear();
+    if (config.dataDir.empty()) Log::warning("No data folder: progress is kept in memory only and lost at exit");
+    config.seed = options.seed != 0 ? options.seed
+                                    : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.headless = options.headless;
+    engine_ = std::make_unique<Engine>(config);
+    engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
+    registerGameTypes(engine_->classes());
+    engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
+    engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
+}
+
+Game::~Game() = default;
+
+bool Game::loadStartScene(std::string& error) {
+    SceneManager& scenes = engine_->scenes();
+    std::string name = "Menu";
+    if (options_.mission) {
+        selectMissionFromCommandLine(*options_.mission);
+        name = "Mission";
+    } else if (!options_.scene.empty()) {
+        name = options_.scene;
+        if (std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            name = scenes.nameOf(std::stoi(options_.scene));
+            if (name.empty()) {
+                error = "no scene has build index " + options_.scene;
+                return false;
+            }
+        }
+    }
+    return scenes.loadNow(name, &error);
+}
+
+} // namespace gw
