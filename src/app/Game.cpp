@@ -3,6 +3,8 @@
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
@@ -42,6 +44,8 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
     engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
+    Physics::registerTypes(engine_->classes());
+    Navigation::registerTypes(*engine_);  // listens to scene loads: levels bake before they wake
     registerGameTypes(engine_->classes());
     engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});

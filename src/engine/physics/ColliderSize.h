@@ -37,7 +37,7 @@ struct FieldTraits<ColliderSize> {
         float v = 0.0f;
         if (!FieldTraits<float>::read(j, v, c, e)) return false;
         if (!detail::possibleSize(v)) {
-            e = detail::impossibleSize(c, detail::describeJson(j));
+            e = detail::impossibleSize(c, j.dump());
             return false;
         }
         out.value = v;
@@ -53,7 +53,7 @@ struct FieldTraits<ColliderSize3> {
         glm::vec3 v{0.0f};
         if (!FieldTraits<glm::vec3>::read(j, v, c, e)) return false;
         if (!detail::possibleSize(v.x) || !detail::possibleSize(v.y) || !detail::possibleSize(v.z)) {
-            e = detail::impossibleSize(c, detail::describeJson(j));
+            e = detail::impossibleSize(c, j.dump());
             return false;
         }
         out.value = v;

@@ -62,26 +62,6 @@ bool passesTriggerFilter(const btCollisionObject* obj, TriggerQuery triggers)
     return triggers == TriggerQuery::Collide || !bodyOf(obj)->trigger;
 }
 
-struct FirstRayCallback : btCollisionWorld::ClosestRayResultCallback {
-    TriggerQuery triggers;
-    FirstRayCallback(const btVector3& from, const btVector3& to, TriggerQuery t) : ClosestRayResultCallback(from, to), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return ClosestRayResultCallback::needsCollision(proxy) &&
-               passesTriggerFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers);
-    }
-};
-
-struct AllRayCallback : btCollisionWorld::AllHitsRayResultCallback {
-    TriggerQuery triggers;
-    AllRayCallback(const btVector3& from, const btVector3& to, TriggerQuery t) : AllHitsRayResultCallback(from, to), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return AllHitsRayResultCallback::needsCollision(proxy) &&
-               passesTriggerFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers);
-    }
-};
-
 // Collects the distinct bodies touching (distance <= 0) a query object.
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
@@ -183,12 +163,179 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+
+// Ray against one body's shape, in world space: origin o, unit direction d, up to maxT.
+// Primitives are solved exactly (much cheaper than Bullet's general convex cast); meshes go
+// through Bullet. A ray that starts inside a shape does not hit it.
+bool rayShape(const PhysicsBody& b, const btVector3& o, const btVector3& d, float maxT, float& t, btVector3& normal)
+{
+    const btTransform& tr = b.object->getWorldTransform();
+    const btMatrix3x3& R = tr.getBasis();
+    const btVector3 lo = (o - tr.getOrigin()) * R;  // R^T (o - c)
+    const btVector3 ld = d * R;
+    switch (b.shapeType) {
+    case ShapeType::Box: {
+        const btVector3 h = static_cast<const btBoxShape*>(b.shape.get())->getHalfExtentsWithMargin();
+        float tmin = -1e30f, tmax = 1e30f;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(ld[i]) < 1e-9f) {
+                if (std::fabs(lo[i]) > h[i])
+                    return false;
+                continue;
+            }
+            float inv = 1.0f / ld[i];
+            float t1 = (-h[i] - lo[i]) * inv, t2 = (h[i] - lo[i]) * inv;
+            if (t1 > t2)
+                std::swap(t1, t2);
+            if (t1 > tmin) {
+                tmin = t1;
+                axis = i;
+            }
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax)
+                return false;
+        }
+        if (axis < 0 || tmin < 0 || tmin > maxT)
+            return false;
+        btVector3 n(0, 0, 0);
+        n[axis] = ld[axis] > 0 ? -1.0f : 1.0f;
+        t = tmin;
+        normal = R * n;
+        return true;
+    }
+    case ShapeType::Sphere: {
+        const float r = b.radius;
+        const float c = lo.length2() - r * r;
+        if (c <= 0)
+            return false;
+        const float bb = lo.dot(ld);
+        // r^2 minus the squared distance from the centre to the line: no cancellation far away.
+        const float disc = r * r - (lo - ld * bb).length2();
+        if (bb > 0 || disc < 0)
+            return false;
+        t = -bb - std::sqrt(disc);
+        if (t > maxT)
+            return false;
+        normal = R * ((lo + ld * t) / r);
+        return true;
+    }
+    case ShapeType::Capsule: {
+        const float r = b.radius;
+        const float hl = std::max(0.0f, b.height * 0.5f - r);
+        auto segmentPoint = [&](const btVector3& p) { return btVector3(0, std::clamp(p.y(), -hl, hl), 0); };
+        if ((lo - segmentPoint(lo)).length2() <= r * r)
+            return false;
+        float best = 1e30f;
+        btVector3 bestN;
+        // Side: the infinite cylinder, kept where it lies between the caps.
+        const float a = ld.x() * ld.x() + ld.z() * ld.z();
+        if (a > 1e-12f) {
+            const float bb = lo.x() * ld.x() + lo.z() * ld.z();
+            const float c = lo.x() * lo.x() + lo.z() * lo.z() - r * r;
+            const float disc = bb * bb - a * c;
+            if (disc >= 0) {
+                const float tc = (-bb - std::sqrt(disc)) / a;
+                const float y = lo.y() + ld.y() * tc;
+                if (tc >= 0 && y >= -hl && y <= hl) {
+                    best = tc;
+                    btVector3 p = lo + ld * tc;
+                    bestN = btVector3(p.x(), 0, p.z()) / r;
+                }
+            }
+        }
+        // Caps: spheres at both ends of the segment.
+        for (float cy : {-hl, hl}) {
+            const btVector3 oc = lo - btVector3(0, cy, 0);
+            const float bb = oc.dot(ld);
+            const float disc = r * r - (oc - ld * bb).length2();
+            if (disc < 0)
+                continue;
+            const float ts = -bb - std::sqrt(disc);
+            if (ts >= 0 && ts < best) {
+                best = ts;
+                bestN = (oc + ld * ts) / r;
+            }
+        }
+        if (best > maxT)
+            return false;
+        t = best;
+        normal = R * bestN;
+        return true;
+    }
+    case ShapeType::Mesh: {
+        const btVector3 to = o + d * maxT;
+        btCollisionWorld::ClosestRayResultCallback cb(o, to);
+        btTransform from(btQuaternion::getIdentity(), o), end(btQuaternion::getIdentity(), to);
+        btCollisionWorld::rayTestSingle(from, end, b.object.get(), b.shape.get(), tr, cb);
+        if (!cb.hasHit())
+            return false;
+        t = cb.m_closestHitFraction * maxT;
+        normal = cb.m_hitNormalWorld.normalized();
+        return true;
+    }
+    }
+    return false;
+}
+
+// Walks the broadphase along a ray and tests each body it passes, in the broadphase's own
+// order. With `closestOnly` the walk is cut short past the nearest hit so far.
+struct RayWalk : btBroadphaseRayCallback {
+    btVector3 origin, dir;
+    std::uint32_t mask;
+    TriggerQuery triggers;
+    bool closestOnly;
+    std::vector<RayHit>* hits;
+    RayHit best;
+    bool found = false;
+
+    RayWalk(const btVector3& o, const btVector3& d, float length, std::uint32_t m, TriggerQuery t, bool closest,
+            std::vector<RayHit>* out)
+        : origin(o), dir(d), mask(m), triggers(t), closestOnly(closest), hits(out)
+    {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(1e30) : btScalar(1.0) / d[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0 ? 1u : 0u;
+        }
+        m_lambda_max = length;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask) == 0)
+            return true;
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsBody* b = bodyOf(obj);
+        if (!passesTriggerFilter(obj, triggers))
+            return true;
+        float t = 0;
+        btVector3 n;
+        if (!rayShape(*b, origin, dir, m_lambda_max, t, n))
+            return true;
+        RayHit h;
+        h.body = b->id;
+        h.user = b->user;
+        h.point = toGlm(origin + dir * t);
+        h.normal = toGlm(n.normalized());
+        h.distance = t;
+        if (closestOnly) {
+            if (!found || t < best.distance) {
+                best = h;
+                found = true;
+                m_lambda_max = t;
+            }
+        } else {
+            hits->push_back(h);
+        }
+        return true;
+    }
+};
 } // namespace
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    mutable btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     mutable btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::unordered_map<BodyId, std::unique_ptr<PhysicsBody>> bodies;
@@ -589,20 +736,13 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     float len = glm::length(direction);
     if (!(len > 1e-8f) || !finite(origin) || !(maxDistance > 0.0f))
         return false;
-    float dist = std::min(maxDistance, kMaxRayLength);
-    btVector3 from = toBt(origin), to = toBt(origin + direction / len * dist);
-    FirstRayCallback cb(from, to, triggers);
-    cb.m_collisionFilterGroup = -1;
-    cb.m_collisionFilterMask = static_cast<int>(mask);
-    impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit())
+    const float dist = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = toBt(origin), dir = toBt(direction / len);
+    RayWalk walk(from, dir, dist, mask, triggers, true, nullptr);
+    impl_->broadphase.rayTest(from, from + dir * dist, walk);
+    if (!walk.found)
         return false;
-    const PhysicsBody* b = bodyOf(cb.m_collisionObject);
-    hit.body = b->id;
-    hit.user = b->user;
-    hit.point = toGlm(cb.m_hitPointWorld);
-    hit.normal = toGlm(cb.m_hitNormalWorld.normalized());
-    hit.distance = cb.m_closestHitFraction * dist;
+    hit = walk.best;
     return true;
 }
 
@@ -613,23 +753,10 @@ std::size_t PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& d
     float len = glm::length(direction);
     if (!(len > 1e-8f) || !finite(origin) || !(maxDistance > 0.0f))
         return 0;
-    float dist = std::min(maxDistance, kMaxRayLength);
-    btVector3 from = toBt(origin), to = toBt(origin + direction / len * dist);
-    AllRayCallback cb(from, to, triggers);
-    cb.m_collisionFilterGroup = -1;
-    cb.m_collisionFilterMask = static_cast<int>(mask);
-    impl_->world.rayTest(from, to, cb);
-    hits.reserve(static_cast<std::size_t>(cb.m_collisionObjects.size()));
-    for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-        const PhysicsBody* b = bodyOf(cb.m_collisionObjects[i]);
-        RayHit h;
-        h.body = b->id;
-        h.user = b->user;
-        h.point = toGlm(cb.m_hitPointWorld[i]);
-        h.normal = toGlm(cb.m_hitNormalWorld[i].normalized());
-        h.distance = cb.m_hitFractions[i] * dist;
-        hits.push_back(h);
-    }
+    const float dist = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = toBt(origin), dir = toBt(direction / len);
+    RayWalk walk(from, dir, dist, mask, triggers, false, &hits);
+    impl_->broadphase.rayTest(from, from + dir * dist, walk);
     return hits.size();
 }
 

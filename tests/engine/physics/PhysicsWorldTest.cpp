@@ -336,3 +336,91 @@ TEST(PhysicsWorldTest, ImpossibleShapesAreRefusedWithTheReason)
 
 } // namespace
 } // namespace gw
+
+#include <btBulletCollisionCommon.h>
+
+#include <random>
+
+namespace gw {
+namespace {
+
+// The world solves rays against primitives itself; Bullet's own ray test is the reference.
+TEST(PhysicsWorldTest, RayDistancesAgreeWithBulletsRayTestOnTurnedPrimitives)
+{
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld reference(&dispatcher, &broadphase, &config);
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    PhysicsWorld w;
+    const glm::quat turned = glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 0.5f)));
+    BodyDesc descs[3] = {box({0, 0, 0}, {1, 0.5f, 2}), sphere({4, 1, 0}, 0.8f), capsule({-4, 0, 1}, 0.5f, 3)};
+    for (BodyDesc& d : descs) {
+        d.rotation = turned;
+        add(w, d);
+        std::unique_ptr<btCollisionShape> s;
+        if (d.shape.type == ShapeType::Box)
+            s = std::make_unique<btBoxShape>(btVector3(d.shape.halfExtents.x, d.shape.halfExtents.y, d.shape.halfExtents.z));
+        else if (d.shape.type == ShapeType::Sphere)
+            s = std::make_unique<btSphereShape>(d.shape.radius);
+        else
+            s = std::make_unique<btCapsuleShape>(d.shape.radius, d.shape.height - 2 * d.shape.radius);
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(s.get());
+        o->setWorldTransform(btTransform(btQuaternion(turned.x, turned.y, turned.z, turned.w),
+                                         btVector3(d.position.x, d.position.y, d.position.z)));
+        reference.addCollisionObject(o.get());
+        shapes.push_back(std::move(s));
+        objects.push_back(std::move(o));
+    }
+
+    auto bodyIndex = [](BodyId id) { return static_cast<int>(id) - 1; };
+    auto objectIndex = [&](const btCollisionObject* o) {
+        for (std::size_t k = 0; k < objects.size(); ++k)
+            if (objects[k].get() == o)
+                return static_cast<int>(k);
+        return -1;
+    };
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(-1, 1);
+    int hitsSeen = 0, disagreements = 0;
+    for (int i = 0; i < 2000; ++i) {
+        glm::vec3 from(u(rng) * 10, u(rng) * 10, u(rng) * 10);
+        glm::vec3 target(u(rng) * 5, u(rng) * 2, u(rng) * 3);
+        glm::vec3 dir = glm::normalize(target - from);
+        RayHit hit;
+        const bool ours = w.raycast(from, dir, 30, kAllLayers, hit);
+        btVector3 bf(from.x, from.y, from.z), bt = bf + btVector3(dir.x, dir.y, dir.z) * 30;
+        btCollisionWorld::ClosestRayResultCallback cb(bf, bt);
+        reference.rayTest(bf, bt, cb);
+        if (ours != cb.hasHit()) {
+            ++disagreements;  // grazing rays may fall either way
+            continue;
+        }
+        if (!ours)
+            continue;
+        ++hitsSeen;
+        // Bullet rounds box edges by its 4 cm margin; away from the edges both agree closely.
+        const float reference = cb.m_closestHitFraction * 30;
+        if (bodyIndex(hit.body) != objectIndex(cb.m_collisionObject)) {
+            ++disagreements;  // a ray grazing one shape may hit the one behind it instead
+            continue;
+        }
+        EXPECT_NEAR(hit.distance, reference, 0.05f) << "ray " << i;
+        const glm::vec3 refNormal(cb.m_hitNormalWorld.x(), cb.m_hitNormalWorld.y(), cb.m_hitNormalWorld.z());
+        if (bodyIndex(hit.body) == 0) {
+            // A box face normal is one of the box's own axes, even where Bullet rounds the edge.
+            const glm::vec3 local = glm::inverse(turned) * hit.normal;
+            EXPECT_NEAR(std::max({std::fabs(local.x), std::fabs(local.y), std::fabs(local.z)}), 1.0f, 1e-4f) << "ray " << i;
+        } else {
+            EXPECT_GT(glm::dot(hit.normal, refNormal), 0.99f) << "ray " << i;
+        }
+    }
+    EXPECT_GT(hitsSeen, 500);
+    EXPECT_LT(disagreements, 10);
+}
+
+} // namespace
+} // namespace gw
