@@ -44,7 +44,7 @@ struct BenchLevel {
     Ref<GameObject> level;
     BenchLevel()
     {
-        Log::setLevel(LogLevel::Warning);
+        Log::setLevel(LogLevel::Error);
         Physics::registerTypes(engine.classes());
         Navigation::registerTypes(engine);
         engine.scenes().createEmptyScene("Bench");
@@ -99,6 +99,38 @@ void BM_200AgentsOneFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_200AgentsOneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The frame that steers: exactly one crowd step of the same 200 agents (the worst frame).
+void BM_200AgentsSteeringStep(benchmark::State& state)
+{
+    BenchLevel b;
+    b.level = Instantiate(TemplateRef{"bench_level"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    Navigation& nav = b.engine.service<Navigation>();
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-48.f, 48.f);
+    std::vector<NavMeshAgent*> agents;
+    while (static_cast<int>(agents.size()) < kAgents) {
+        GameObject* g = b.engine.scenes().createObject("Agent");
+        g->transform().setPosition({pos(rng), 0, pos(rng)});
+        auto* a = g->AddComponent<NavMeshAgent>();
+        if (!a->isOnNavMesh()) {
+            Destroy(g);
+            continue;
+        }
+        a->SetDestination({pos(rng), 0, pos(rng)});
+        agents.push_back(a);
+    }
+    b.engine.frame();
+    for (auto _ : state) {
+        nav.update(NavCrowd::kDefaultStepSeconds);
+        state.PauseTiming();
+        for (NavMeshAgent* a : agents)
+            if (!a->hasPath())
+                a->SetDestination({pos(rng), 0, pos(rng)});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_200AgentsSteeringStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 } // namespace gw
