@@ -10,6 +10,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsService.h"
 #include "game_state/PlayerPref.h"
+#include "kits/adsdk/AdSettings.h"
+#include "kits/adsdk/Advertisement.h"
 
 #include <algorithm>
 
@@ -47,7 +49,9 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     Physics::registerTypes(engine_->classes());
     Navigation::registerTypes(*engine_);  // listens to scene loads: levels bake before they wake
     registerGameTypes(engine_->classes());
-    engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
+    Settings& settings = engine_->service<Settings>();
+    settings.load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
+    Advertisement::configure(AdSettings::read(settings));
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 
