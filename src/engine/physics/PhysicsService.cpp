@@ -151,7 +151,7 @@ void PhysicsService::writeBackDynamics()
 
 namespace {
 
-void sendEnter(GameObject& target, Collider& other)
+void send(GameObject& target, Collider& other, bool enter)
 {
     std::vector<Ref<Component>> receivers;
     for (const auto& comp : target.components())
@@ -162,7 +162,10 @@ void sendEnter(GameObject& target, Collider& other)
         Collider* o = otherRef.get();
         if (!comp || !o || !target.activeInHierarchy())
             return;
-        comp->OnTriggerEnter(*o);
+        if (enter)
+            comp->OnTriggerEnter(*o);
+        else
+            comp->OnTriggerExit(*o);
     }
 }
 
@@ -170,7 +173,12 @@ void sendEnter(GameObject& target, Collider& other)
 
 void PhysicsService::dispatchTriggers()
 {
-    const std::vector<TriggerEvent> events = world_.triggerEvents();
+    dispatch(world_.triggerEvents(), true);
+    dispatch(world_.triggerExits(), false);
+}
+
+void PhysicsService::dispatch(std::vector<TriggerEvent> events, bool enter)
+{
     for (const TriggerEvent& e : events) {
         Collider* trigger = colliderOf(e.trigger);
         Collider* other = colliderOf(e.other);
@@ -178,10 +186,10 @@ void PhysicsService::dispatchTriggers()
             continue;
         Ref<Collider> otherRef(other);
         Ref<GameObject> otherObject(other->gameObject());
-        sendEnter(*trigger->gameObject(), *other);
+        send(*trigger->gameObject(), *other, enter);
         trigger = colliderOf(e.trigger);
         if (trigger && otherRef && otherObject)
-            sendEnter(*otherObject, *trigger);
+            send(*otherObject, *trigger, enter);
     }
 }
 

@@ -3,7 +3,8 @@
 // time) it moves the bodies of colliders whose objects moved, steps the simulation, puts
 // simulated objects where their bodies went, and calls OnTriggerEnter for new trigger
 // entries: on every component of the trigger's object (with the entering collider) and of
-// the entering collider's object (with the trigger). Queries between fixed steps first
+// the entering collider's object (with the trigger); OnTriggerExit likewise when an enabled
+// collider leaves. Queries between fixed steps first
 // bring moved colliders up to date, once per frame.
 
 #include "engine/core/EngineService.h"
@@ -44,6 +45,7 @@ private:
     void bodyPose(const Collider& c, glm::vec3& position, glm::quat& rotation) const;
     void writeBackDynamics();
     void dispatchTriggers();
+    void dispatch(std::vector<TriggerEvent> events, bool enter);
 
     Engine& engine_;
     PhysicsWorld world_;

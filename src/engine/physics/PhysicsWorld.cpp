@@ -881,6 +881,7 @@ void PhysicsWorld::step(float seconds)
 void PhysicsWorld::updateTriggers()
 {
     triggerEvents_.clear();
+    triggerExits_.clear();
     std::vector<BodyId> now;
     for (PhysicsBody* t : impl_->triggers) {
         if (!t->enabled) {
@@ -896,6 +897,10 @@ void PhysicsWorld::updateTriggers()
         for (BodyId other : now) {
             if (!std::binary_search(t->overlaps.begin(), t->overlaps.end(), other))
                 triggerEvents_.push_back({t->id, other});
+        }
+        for (BodyId other : t->overlaps) {
+            if (!std::binary_search(now.begin(), now.end(), other) && enabled(other))
+                triggerExits_.push_back({t->id, other});
         }
         t->overlaps.swap(now);
     }

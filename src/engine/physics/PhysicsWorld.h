@@ -73,9 +73,11 @@ public:
                                       const CharacterParams& params);
 
     // One simulation step: moves dynamic bodies, then finds new trigger entries, which
-    // triggerEvents() lists until the next step.
+    // triggerEvents() lists until the next step, and exits of bodies that are still enabled
+    // (triggerExits()).
     void step(float seconds);
     const std::vector<TriggerEvent>& triggerEvents() const { return triggerEvents_; }
+    const std::vector<TriggerEvent>& triggerExits() const { return triggerExits_; }
 
     std::size_t bodyCount() const;
 
@@ -83,6 +85,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<TriggerEvent> triggerEvents_;
+    std::vector<TriggerEvent> triggerExits_;
 
     void updateTriggers();
 };

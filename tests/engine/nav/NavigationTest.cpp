@@ -104,6 +104,21 @@ TEST_F(NavigationScene, LevelCopyIsOnTheMeshBeforeItsAgentsWakeAndTheBakeIsCache
     EXPECT_EQ(nav().cachedBakes(), 1u);
 }
 
+TEST_F(NavigationScene, LevelPlacedInASceneFileIsBakedBeforeTheSceneWakes)
+{
+    nlohmann::json scene = {{"objects", nlohmann::json::array({levelTemplate()})}};
+    std::string error;
+    ASSERT_TRUE(engine.scenes().loadFromJson(scene, "Mission", &error)) << error;
+    Ref<GameObject> soldier = GameObject::Find("Soldier");
+    ASSERT_TRUE(soldier);
+    EXPECT_TRUE(soldier->GetComponent<AgentProbe>()->onMeshAtEnable);
+    EXPECT_EQ(nav().surfaceCount(), 1u);
+    // Loading the scene again replaces the mesh with the new scene's.
+    ASSERT_TRUE(engine.scenes().loadFromJson(scene, "Mission", &error)) << error;
+    EXPECT_EQ(nav().surfaceCount(), 1u);
+    EXPECT_EQ(nav().cachedBakes(), 1u);
+}
+
 TEST_F(NavigationScene, AgentAwayFromTheMeshSaysSoAndRefusesDestinations)
 {
     level();

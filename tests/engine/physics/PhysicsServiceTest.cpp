@@ -22,12 +22,14 @@ class TriggerProbe : public Component {
 public:
     static void describe(TypeBuilder<TriggerProbe>&) {}
     int entries = 0;
+    int exits = 0;
     std::string lastOther;
     void OnTriggerEnter(Collider& other) override
     {
         ++entries;
         lastOther = other.name();
     }
+    void OnTriggerExit(Collider&) override { ++exits; }
 };
 GW_REGISTER_COMPONENT(TriggerProbe)
 
@@ -130,6 +132,8 @@ TEST_F(PhysicsScene, TriggerVolumeCallsOnTriggerEnterOnceOnBothObjects)
     EXPECT_EQ(trapProbe->lastOther, "colSuspension");
     EXPECT_EQ(carProbe->entries, 1);
     EXPECT_EQ(carProbe->lastOther, "snowman");
+    EXPECT_EQ(trapProbe->exits, 1);
+    EXPECT_EQ(carProbe->exits, 1);
 }
 
 TEST_F(PhysicsScene, CharacterControllerSlidesAlongAWallAtHighSpeed)
