@@ -57,7 +57,7 @@ public:
 
     // Advances scaled time by `seconds`: runs as many steering steps as are due.
     void advance(float seconds);
-    // One steering step of exactly `seconds` (no interpolation bookkeeping is skipped).
+    // One steering step of exactly `seconds`; positions then interpolate from the step before.
     void step(float seconds);
 
     glm::vec3 position(int agent) const;  // interpolated

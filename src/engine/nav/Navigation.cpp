@@ -329,7 +329,7 @@ void Navigation::uncarve(NavMeshObstacle& obstacle)
     obstacle.carved_.clear();
 }
 
-void Navigation::syncAgent(NavMeshAgent& agent, Surface& s, float seconds)
+void Navigation::syncParams(NavMeshAgent& agent, Surface& s)
 {
     if (agent.speed != agent.appliedSpeed_ || agent.acceleration != agent.appliedAcceleration_ ||
         agent.radius != agent.appliedRadius_ || agent.height != agent.appliedHeight_) {
@@ -345,7 +345,6 @@ void Navigation::syncAgent(NavMeshAgent& agent, Surface& s, float seconds)
         agent.appliedRadius_ = agent.radius;
         agent.appliedHeight_ = agent.height;
     }
-    (void)seconds;
 }
 
 void Navigation::update(float seconds)
@@ -379,7 +378,7 @@ void Navigation::update(float seconds)
         NavMeshAgent* a = r.get();
         Surface* s = a ? surfaceById(a->surface_) : nullptr;
         if (a && s && a->slot_ >= 0)
-            syncAgent(*a, *s, seconds);
+            syncParams(*a, *s);
     }
 
     for (const auto& s : surfaces_) {
@@ -407,11 +406,5 @@ void Navigation::update(float seconds)
 }
 
 void Navigation::afterUpdate() { update(static_cast<float>(nsToSeconds(engine_.clock().deltaNs()))); }
-
-void Navigation::sceneUnloading(Scene& scene)
-{
-    // Surfaces go with their objects (OnDestroy); nothing else holds on to the scene.
-    (void)scene;
-}
 
 } // namespace gw

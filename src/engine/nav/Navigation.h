@@ -45,7 +45,6 @@ public:
     void templateCopyBuilt(const std::string& templateName, GameObject& root) override;
     void sceneBuilt(Scene& scene) override;
     void afterUpdate() override;
-    void sceneUnloading(Scene& scene) override;
 
     // Surfaces. `cacheKey` names the bake in the cache (the template's name).
     bool ensureSurface(NavMeshSurface& surface, const std::string& cacheKey);
@@ -83,7 +82,7 @@ private:
 
     Surface* surfaceById(std::uint32_t id) const;
     bool admit(NavMeshAgent& agent, Surface& s);
-    void syncAgent(NavMeshAgent& agent, Surface& s, float seconds);
+    void syncParams(NavMeshAgent& agent, Surface& s);
     void carve(NavMeshObstacle& obstacle);
     void uncarve(NavMeshObstacle& obstacle);
 

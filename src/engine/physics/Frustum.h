@@ -1,8 +1,7 @@
 #pragma once
 // Frustum: a camera's view volume as six planes, for "is this renderer on screen" tests.
-// Built from the camera pose (looking along its local +z... see fromCamera), the vertical
-// field of view in degrees, the aspect ratio (width / height) and the near and far
-// clipping distances in metres.
+// Built from the camera pose, the vertical field of view in degrees, the aspect ratio
+// (width / height) and the near and far clipping distances in metres.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
