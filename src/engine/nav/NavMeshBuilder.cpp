@@ -186,9 +186,8 @@ bool NavMeshBuilder::buildTile(const NavMeshBake& bake, int tx, int tz, const st
 
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf))
         return false;
-    if (!rcBuildDistanceField(&ctx, *chf))
-        return false;
-    if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
+    // Layer partitioning: several times faster than watershed, and made for tiled meshes.
+    if (!rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea))
         return false;
 
     RecastPtr<rcContourSet, rcFreeContourSet> cset{rcAllocContourSet()};

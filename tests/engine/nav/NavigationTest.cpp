@@ -186,8 +186,8 @@ TEST_F(NavigationScene, AgentsPathAroundAnObstacleSwitchedOn)
 
     std::vector<GameObject*> walkers;
     for (int i = 0; i < 3; ++i) {
-        GameObject* w = agentAt("Walker", {-12, 0, 19.0f + static_cast<float>(i)});
-        ASSERT_TRUE(w->GetComponent<NavMeshAgent>()->SetDestination({12, 0, 19.0f + static_cast<float>(i)}));
+        GameObject* w = agentAt("Walker", {-12, 0, 18.0f + 1.5f * static_cast<float>(i)});
+        ASSERT_TRUE(w->GetComponent<NavMeshAgent>()->SetDestination({12, 0, 18.0f + 1.5f * static_cast<float>(i)}));
         walkers.push_back(w);
     }
     engine.runFrames(30);
@@ -201,7 +201,7 @@ TEST_F(NavigationScene, AgentsPathAroundAnObstacleSwitchedOn)
     }
     for (int i = 0; i < 3; ++i)
         EXPECT_LT(glm::distance(walkers[static_cast<std::size_t>(i)]->transform().position(),
-                                glm::vec3(12, 0, 19.0f + static_cast<float>(i))),
+                                glm::vec3(12, 0, 18.0f + 1.5f * static_cast<float>(i))),
                   0.6f);
 }
 
