@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/nav/NavCrowd.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/Navigation.h"
@@ -131,6 +132,34 @@ void BM_200AgentsSteeringStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_200AgentsSteeringStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Switching a car-sized obstacle (3 x 1.6 x 10 m) on and off: the tiles it touches are rebuilt.
+void BM_ObstacleCarveTiles(benchmark::State& state)
+{
+    BenchLevel b;
+    b.level = Instantiate(TemplateRef{"bench_level"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    NavSource source = Navigation::collectSource(*b.level);
+    std::string error;
+    auto mesh = NavMesh::create(NavMeshBuilder::bake(source, NavBuildSettings{}, error));
+    NavBox car;
+    car.center = {7, 0.8f, 7};
+    car.halfExtents = {1.5f, 0.8f, 5};
+    std::size_t tiles = 0;
+    for (auto _ : state) {
+        NavObstacleId id = mesh->addObstacle(car);
+        tiles = 0;
+        while (mesh->hasDirtyTiles()) {
+            mesh->rebuildDirty(1);
+            ++tiles;
+        }
+        state.PauseTiming();
+        mesh->removeObstacle(id);
+        mesh->rebuildDirty();
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = static_cast<double>(tiles);
+}
+BENCHMARK(BM_ObstacleCarveTiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gw

@@ -31,7 +31,7 @@ class NavMeshSurface;
 class Navigation final : public EngineService, public SceneBuildListener {
 public:
     // Tiles rebuilt per frame at most, so a burst of obstacles never stalls one frame.
-    static constexpr std::size_t kTilesPerFrame = 4;
+    static constexpr std::size_t kTilesPerFrame = 2;
 
     explicit Navigation(Engine& engine);
     ~Navigation() override;
