@@ -8,6 +8,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsService.h"
 #include "game_state/PlayerPref.h"
+#include "kits/adsdk/AdSettings.h"
+#include "kits/adsdk/Advertisement.h"
 
 #include <algorithm>
 
@@ -43,7 +45,9 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     engine_ = std::make_unique<Engine>(config);
     engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
     registerGameTypes(engine_->classes());
-    engine_->service<Settings>().load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
+    Settings& settings = engine_->service<Settings>();
+    settings.load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
+    Advertisement::configure(AdSettings::read(settings));
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 

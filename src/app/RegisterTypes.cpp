@@ -2,11 +2,13 @@
 
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
+#include "kits/RegisterKitTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
+    registerKitTypes(classes);
 }
 
 } // namespace gw
