@@ -59,11 +59,16 @@ Navigation::Navigation(Engine& engine) : engine_(engine) { engine_.scenes().addL
 
 Navigation::~Navigation() { engine_.scenes().removeListener(this); }
 
+void Navigation::registerTypes(ClassDB& classes)
+{
+    classes.add<NavMeshSurface>();
+    classes.add<NavMeshAgent>();
+    classes.add<NavMeshObstacle>();
+}
+
 void Navigation::registerTypes(Engine& engine)
 {
-    engine.classes().add<NavMeshSurface>();
-    engine.classes().add<NavMeshAgent>();
-    engine.classes().add<NavMeshObstacle>();
+    registerTypes(engine.classes());
     engine.service<Navigation>();
 }
 

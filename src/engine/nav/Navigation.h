@@ -36,7 +36,9 @@ public:
     explicit Navigation(Engine& engine);
     ~Navigation() override;
 
-    // Adds the navigation component types and makes the service listen to scene loads.
+    // Adds the navigation component types to a type list.
+    static void registerTypes(ClassDB& classes);
+    // Adds them to the engine's list and makes the service listen to scene loads.
     static void registerTypes(Engine& engine);
 
     // The static geometry under `root`, as the bake sees it.
