@@ -1,6 +1,7 @@
 #include "kits/fps/KitLinks.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/hooks/MissionHooks.h"
 #include "kits/fps/CameraControl.h"
@@ -11,24 +12,51 @@
 
 namespace gw::kit {
 
+namespace {
+
+// A lookup by object name, kept while the object stays active and keeps its name (checked on
+// every use, so a destroyed, renamed or switched-off object is searched for again).
+class NamedLookup {
+public:
+    explicit NamedLookup(const char* name) : name_(name) {}
+    GameObject* get() {
+        if (!Engine::currentOrNull()) return nullptr;
+        GameObject* obj = found_.get();
+        if (obj && obj->activeInHierarchy() && obj->name() == name_) return obj;
+        found_ = GameObject::Find(name_);
+        return found_.get();
+    }
+
+private:
+    const char* name_;
+    Ref<GameObject> found_;
+};
+
+NamedLookup gManager("GP_Manager");
+NamedLookup gPlayer("FPS Player");
+NamedLookup gCamera("Main Camera");
+NamedLookup gNpcManager("NPC Manager");
+
+} // namespace
+
 MissionHooks* missionHooks() {
     if (!PlayerPref::is_apply_chang) return nullptr;
-    Ref<GameObject> manager = GameObject::Find("GP_Manager");
+    GameObject* manager = gManager.get();
     return manager ? manager->GetComponent<MissionHooks>().get() : nullptr;
 }
 
 CameraControl* cameraControl() {
-    Ref<GameObject> cam = GameObject::Find("Main Camera");
+    GameObject* cam = gCamera.get();
     return cam ? cam->GetComponent<CameraControl>().get() : nullptr;
 }
 
 FpsPlayer* player() {
-    Ref<GameObject> p = GameObject::Find("FPS Player");
+    GameObject* p = gPlayer.get();
     return p ? p->GetComponent<FpsPlayer>().get() : nullptr;
 }
 
 PlayerMovement* playerMovement() {
-    Ref<GameObject> p = GameObject::Find("FPS Player");
+    GameObject* p = gPlayer.get();
     return p ? p->GetComponent<PlayerMovement>().get() : nullptr;
 }
 
@@ -39,7 +67,7 @@ WeaponSet* weaponSet() {
 }
 
 NpcRegistry* npcRegistry() {
-    Ref<GameObject> m = GameObject::Find("NPC Manager");
+    GameObject* m = gNpcManager.get();
     return m ? m->GetComponent<NpcRegistry>().get() : nullptr;
 }
 
