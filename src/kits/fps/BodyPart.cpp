@@ -24,7 +24,7 @@ bool BodyPart::Hit(float damage, GameObject* attacker) {
     NpcDamage* target = npc.get();
     if (!target) return false;
     bool killed = target->hit(damage * std::max(0.f, damageFactor), attacker);
-    bool byPlayer = kit::inParents<FpsPlayer>(attacker) != nullptr;
+    bool byPlayer = kit::isPlayer(attacker);
     if (killed && byPlayer) {
         if (MissionHooks* m = kit::missionHooks()) m->SaveTotalHeadShoot(ShotArea);
     }

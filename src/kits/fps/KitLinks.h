@@ -30,6 +30,8 @@ MissionHooks* missionHooks();
 CameraControl* cameraControl();   // on "Main Camera"
 FpsPlayer* player();              // on "FPS Player"
 PlayerMovement* playerMovement(); // on "FPS Player"
+GameObject* playerObject();      // "FPS Player"
+bool isPlayer(const GameObject* object); // "FPS Player" or an object under it
 WeaponSet* weaponSet();           // the weapon object of the camera control
 NpcRegistry* npcRegistry();       // on "NPC Manager"
 

@@ -37,8 +37,15 @@ void NpcDamage::describe(TypeBuilder<NpcDamage>& t) {
         .method("ApplyDamage", &NpcDamage::ApplyDamage);
 }
 
+NpcController* NpcDamage::controller() {
+    if (controllerComponent_) return controller_;
+    controller_ = GetComponent<NpcController>().get();
+    controllerComponent_ = controller_ ? &controller_->controllerComponent() : nullptr;
+    return controller_;
+}
+
 void NpcDamage::Start() {
-    if (NpcController* c = GetComponent<NpcController>().get()) c->fields().power = static_cast<int32_t>(hitPoints);
+    if (NpcController* c = controller()) c->fields().power = static_cast<int32_t>(hitPoints);
     refreshHealthBar();
 }
 
@@ -60,16 +67,16 @@ bool NpcDamage::hit(float damage, GameObject* attacker) {
 }
 
 void NpcDamage::tellController(GameObject* attacker) {
-    NpcController* self = GetComponent<NpcController>().get();
+    NpcController* self = controller();
     if (!self) return;
     NpcControllerFields& f = self->fields();
     f.attackedTime = Time::time();
     f.power = static_cast<int32_t>(hitPoints);  // rounded toward zero
     if (!attacker) return;
-    if (FpsPlayer* player = kit::inParents<FpsPlayer>(attacker)) {
+    if (kit::isPlayer(attacker)) {
         if (f.ignoreFriendlyFire) return;
-        PlayerMovement* move = player->GetComponent<PlayerMovement>().get();
-        f.target = player->gameObject();
+        PlayerMovement* move = kit::playerMovement();
+        f.target = move ? move->gameObject() : kit::playerObject();
         f.targetEyeHeight = (move ? move->capsuleHeight() : 2.f) * 0.25f;
         f.playerAttacked = true;
         f.damaged = true;
@@ -92,7 +99,7 @@ void NpcDamage::refreshHealthBar() {
 void NpcDamage::die() {
     dead_ = true;
     Ref<NpcDamage> alive(this);
-    NpcController* controller = GetComponent<NpcController>().get();
+    NpcController* controller = this->controller();
 
     if (dieWithoutRagdoll) {
         GameObject* model = gameObject();

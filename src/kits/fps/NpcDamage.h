@@ -21,6 +21,7 @@ namespace gw {
 
 class AudioSource;
 class HostageHooks;
+class NpcController;
 
 class NpcDamage : public Component {
     GW_COMPONENT(NpcDamage, Component)
@@ -46,11 +47,14 @@ protected:
     void Start() override;
 
 private:
+    NpcController* controller();
     void tellController(GameObject* attacker);
     void die();
     void refreshHealthBar();
 
     bool dead_ = false;
+    NpcController* controller_ = nullptr;  // valid while controllerComponent_ is
+    Ref<Component> controllerComponent_;
 };
 
 } // namespace gw
