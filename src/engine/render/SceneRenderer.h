@@ -1,0 +1,72 @@
+#pragma once
+// SceneRenderer: draws a RenderQueue through a list of cameras. Every primitive shape is one
+// instanced draw per camera (opaque, plus one more when some instances are translucent);
+// the sky, all 3-D text and all particles take one draw each. So the draw count depends on
+// the number of cameras, not on the number of objects.
+// The 3-D pass can run at a reduced resolution (quality levels) and is then scaled up.
+
+#include "engine/render/PrimitiveShape.h"
+#include "engine/render/RenderQueue.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace gw {
+
+class GlApi;
+class FontAtlas;
+class ShaderProgram;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(const GlApi& gl);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Builds shaders and meshes. False (logged) when a shader does not compile.
+    bool init();
+    void setFont(FontAtlas* font) { font_ = font; }
+
+    // Draws into the default framebuffer of `width` x `height` pixels. `resolutionScale`
+    // (0.25..1) renders the 3-D pass smaller and stretches it over the screen.
+    void render(const RenderQueue& queue, const std::vector<CameraView>& cameras, const Environment& env,
+                int width, int height, float resolutionScale = 1.0f);
+
+private:
+    struct ShapeMesh {
+        unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0;
+    };
+    struct Target {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+
+    void createShape(PrimitiveShape shape);
+    void bindInstanceAttributes(std::size_t firstInstance);
+    bool prepareTarget(int width, int height);
+    void drawCamera(const RenderQueue& queue, const CameraView& camera, const Environment& env);
+    void drawSky(const CameraView& camera, const Environment& env);
+    void drawMeshes(const RenderQueue& queue, const CameraView& camera, const Environment& env);
+    void drawTexts(const RenderQueue& queue, const CameraView& camera, const Environment& env);
+    void drawParticles(const RenderQueue& queue, const CameraView& camera, const Environment& env);
+    void setCommonUniforms(ShaderProgram& program, const CameraView& camera, const Environment& env);
+
+    const GlApi& gl_;
+    FontAtlas* font_ = nullptr;
+    std::unique_ptr<ShaderProgram> meshShader_, skyShader_, textShader_, particleShader_;
+    std::array<ShapeMesh, kPrimitiveShapeCount> shapes_{};
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    unsigned emptyVao_ = 0;
+    unsigned textVao_ = 0, textBuffer_ = 0;
+    std::size_t textCapacity_ = 0;
+    unsigned particleVao_ = 0, particleBuffer_ = 0;
+    std::size_t particleCapacity_ = 0;
+    Target target_;
+    std::vector<float> scratch_;
+};
+
+} // namespace gw
