@@ -1,0 +1,101 @@
+#pragma once
+// SdlInput: turns SDL events into the frame's input: held / pressed / released per key name
+// and per action (through KeyBindings), mouse look (relative motion while captured), the
+// controller's sticks, touches (finger events, never turned into mouse events), pointer
+// clicks for the UI, and the back key (Escape, the Android back key, a pad's Back).
+// Call beginFrame() before pumping a frame's events: it clears the one-frame edges.
+
+#include "engine/render/KeyBindings.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace gw {
+
+struct TouchEvent {
+    enum class Phase : std::uint8_t { Began, Moved, Ended };
+    std::int64_t finger = 0;
+    glm::vec2 position{0.0f}; // window points, origin top-left
+    Phase phase = Phase::Began;
+};
+
+struct PointerEvent {
+    glm::vec2 position{0.0f}; // window points, origin top-left
+    int button = 1;           // 1 left, 2 middle, 3 right
+    bool down = true;
+};
+
+class SdlInput {
+public:
+    SdlInput();
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    void beginFrame();
+    // Takes one event. Returns true when it was an input event.
+    bool handle(const SDL_Event& event);
+
+    // Key, mouse and pad names as KeyBindings lists them.
+    bool keyHeld(std::string_view name) const;
+    bool keyPressed(std::string_view name) const;
+    bool keyReleased(std::string_view name) const;
+    bool held(InputAction action) const;
+    bool pressed(InputAction action) const;
+    bool released(InputAction action) const;
+    bool backPressed() const { return pressed(InputAction::Back); }
+
+    // Movement in -1..1 (x right, y forward) from keys and the left stick.
+    glm::vec2 move() const;
+    // Look this frame: mouse points moved while captured plus the right stick (scaled).
+    glm::vec2 look() const { return look_; }
+    glm::vec2 pointer() const { return pointer_; }
+    const std::vector<TouchEvent>& touches() const { return touches_; }
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+
+    // A script's `key NAME`: down during the next frame, up in the one after it.
+    // `hold NAME SECONDS`: hold() now, release() later. NAME is a key or an action name.
+    // All three take effect at the next beginFrame().
+    void press(std::string_view name);
+    void hold(std::string_view name);
+    void release(std::string_view name);
+
+    void setMouseCaptured(bool captured);
+    bool mouseCaptured() const { return captured_; }
+    KeyBindings& bindings() { return bindings_; }
+    const KeyBindings& bindings() const { return bindings_; }
+    int controllerCount() const { return static_cast<int>(controllers_.size()); }
+
+private:
+    struct KeyState {
+        bool held = false, pressed = false, released = false;
+    };
+    void setKey(const std::string& name, bool down);
+    std::string resolve(std::string_view name) const; // an action name becomes its first key
+    void openController(int deviceIndex);
+    void closeController(std::int32_t instanceId);
+
+    KeyBindings bindings_;
+    std::unordered_map<std::string, KeyState> keys_;
+    std::vector<std::string> releaseNextFrame_;
+    struct Queued {
+        std::string key;
+        bool down, oneFrame;
+    };
+    std::vector<Queued> queued_;
+    glm::vec2 look_{0.0f}, pointer_{0.0f}, leftStick_{0.0f}, rightStick_{0.0f};
+    std::vector<TouchEvent> touches_;
+    std::vector<PointerEvent> pointerEvents_;
+    std::vector<_SDL_GameController*> controllers_;
+    bool captured_ = false;
+};
+
+} // namespace gw
