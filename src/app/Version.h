@@ -1,0 +1,6 @@
+#pragma once
+
+namespace gw {
+// "gravewatch X.Y.Z"
+const char* versionText();
+}
