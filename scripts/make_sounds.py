@@ -190,7 +190,7 @@ def write(directory, name, data, peak=0.8):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    directory = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "sounds")
+    directory = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "audio")
     os.makedirs(directory, exist_ok=True)
     sounds = {
         "pistol_shot": gunshot(0.35, 160, 0.55, 1),

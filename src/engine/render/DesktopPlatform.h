@@ -1,49 +1,38 @@
 #pragma once
-// DesktopPlatform: the platform services on a Linux desktop: open a web address through the
-// system, share (clipboard plus a short notice), network reachability, and the quality-level
-// list. Only http and https addresses are opened; the address goes to xdg-open as one
-// argument of a fork/exec, never through a shell.
+// DesktopPlatform: the platform backend on a Linux desktop. Web addresses go to xdg-open as
+// one argument of a fork/exec, never through a shell; sharing puts the text on the
+// clipboard and raises a short notice that the front end draws; full screen is the
+// window's; reachability asks the network interfaces.
+
+#include "engine/platform/Platform.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace gw {
 
-struct QualityLevel {
-    const char* name;
-    float resolutionScale;   // 3-D pass size relative to the window, 0.25..1
-    float fogDetail;         // 0: no fog, 1: full fog
-    float particleScale;     // share of each burst's particles that are emitted
-    bool blobShadows;        // soft contact shadows under characters
-};
+class RenderWindow;
 
-class DesktopPlatform {
+class DesktopPlatform : public PlatformBackend {
 public:
-    // The engine's quality-level list; the settings screen picks levels 3 and 4.
-    static const std::vector<QualityLevel>& qualityLevels();
+    explicit DesktopPlatform(RenderWindow& window) : window_(window) {}
 
-    // True for an absolute http:// or https:// address with a host and no spaces or
-    // control characters. Anything else (file:, javascript:, relative paths, options
-    // that start with '-') is refused.
-    static bool isWebAddress(std::string_view url);
-    // Hands a web address to the system's opener without waiting for it. Refused
-    // addresses and a failed start are logged; returns whether the opener was started.
-    bool openUrl(std::string_view url);
-    // Puts `subject` and `text` on the clipboard and raises a notice for a few seconds.
-    void share(std::string_view subject, std::string_view text);
+    void openUrl(const std::string& url) override;
+    void share(const std::string& subject, const std::string& text) override;
+    bool networkReachable() override;
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override;
+
     // The notice to draw now ("" when none); `realSeconds` is time since start-up (real time).
     std::string_view notice(double realSeconds);
-    // True when some non-loopback network interface is up with an address.
-    static bool networkReachable();
-
     // The program used to open addresses; tests point it at a harmless command.
     void setOpener(std::string program) { opener_ = std::move(program); }
 
 private:
+    RenderWindow& window_;
     std::string opener_ = "xdg-open";
     std::string notice_;
-    double noticeStart_ = -1.0;    // real time; -1 until the notice is first drawn
+    double noticeStart_ = -1.0; // real time; -1 until the notice is first drawn
     static constexpr double kNoticeSeconds = 2.5;
 };
 

@@ -7,36 +7,33 @@
 namespace gw {
 
 KeyBindings::KeyBindings() {
-    auto set = [&](InputAction a, std::vector<std::string> keys) { keys_[static_cast<int>(a)] = std::move(keys); };
-    set(InputAction::MoveForward, {"W", "Up"});
-    set(InputAction::MoveBack, {"S", "Down"});
-    set(InputAction::MoveLeft, {"A", "Left"});
-    set(InputAction::MoveRight, {"D", "Right"});
-    set(InputAction::Fire, {"Mouse1", "Pad RightTrigger"});
-    set(InputAction::Aim, {"Mouse2", "Pad LeftTrigger"});
-    set(InputAction::Reload, {"R", "Pad X"});
-    set(InputAction::Jump, {"Space", "Pad A"});
-    set(InputAction::Sprint, {"Left Shift", "Pad LeftStick"});
-    set(InputAction::Crouch, {"C", "Left Ctrl", "Pad B"});
-    set(InputAction::LeanLeft, {"Q"});
-    set(InputAction::LeanRight, {"X"});
-    set(InputAction::Grenade, {"G", "Pad RightShoulder"});
-    set(InputAction::Use, {"E", "Pad Y"});
-    set(InputAction::SwitchWeapon, {"Tab", "WheelUp", "WheelDown", "Pad LeftShoulder"});
-    set(InputAction::Back, {"Escape", "AC Back", "Pad Back", "Pad Start"});
+    keys_ = {
+        {"forward", {"W", "Up"}},
+        {"backward", {"S", "Down"}},
+        {"left", {"A", "Left"}},
+        {"right", {"D", "Right"}},
+        {"fire", {"Mouse1", "Pad RightTrigger"}},
+        {"aim", {"Mouse2", "Pad LeftTrigger"}},
+        {"reload", {"R", "Pad X"}},
+        {"jump", {"Space", "Pad A"}},
+        {"sprint", {"Left Shift", "Pad LeftStick"}},
+        {"crouch", {"C", "Left Ctrl", "Pad B"}},
+        {"leanleft", {"Q"}},
+        {"leanright", {"X"}},
+        {"grenade", {"G", "Pad RightShoulder"}},
+        {"use", {"E", "Pad Y"}},
+        {"switch", {"Tab", "WheelUp", "WheelDown", "Pad LeftShoulder"}},
+        {"back", {"Escape", "AC Back", "Pad Back", "Pad Start"}},
+    };
 }
 
-const std::vector<std::string>& KeyBindings::keysFor(InputAction action) const { return keys_[static_cast<int>(action)]; }
-
-void KeyBindings::bind(InputAction action, std::vector<std::string> keys) { keys_[static_cast<int>(action)] = std::move(keys); }
-
-std::vector<InputAction> KeyBindings::actionsFor(std::string_view key) const {
-    std::vector<InputAction> out;
-    for (int i = 0; i < kInputActionCount; ++i)
-        for (const std::string& k : keys_[i])
-            if (k == key) out.push_back(static_cast<InputAction>(i));
-    return out;
+const std::vector<std::string>& KeyBindings::keysFor(std::string_view action) const {
+    static const std::vector<std::string> none;
+    auto it = keys_.find(action);
+    return it != keys_.end() ? it->second : none;
 }
+
+void KeyBindings::bind(const std::string& action, std::vector<std::string> keys) { keys_[action] = std::move(keys); }
 
 void KeyBindings::load(const nlohmann::json& object, std::string_view where) {
     if (!object.is_object()) {
@@ -44,8 +41,7 @@ void KeyBindings::load(const nlohmann::json& object, std::string_view where) {
         return;
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
-        InputAction action;
-        if (!parseInputAction(it.key(), action)) {
+        if (!isAction(it.key())) {
             Log::warning("input: {}: unknown action \"{}\" skipped", where, it.key());
             continue;
         }
@@ -61,7 +57,7 @@ void KeyBindings::load(const nlohmann::json& object, std::string_view where) {
             Log::warning("input: {}: \"{}\" needs a key name or a list of them; default kept", where, it.key());
             continue;
         }
-        bind(action, std::move(keys));
+        bind(it.key(), std::move(keys));
     }
 }
 

@@ -61,7 +61,7 @@ void SdlInput::beginFrame() {
     queued_.clear();
     touches_.clear();
     pointerEvents_.clear();
-    look_ = rightStick_ * kStickLookPoints;
+    look_ = glm::vec2(0.0f);
 }
 
 void SdlInput::setKey(const std::string& name, bool down) {
@@ -83,7 +83,7 @@ bool SdlInput::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
         pointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-        if (captured_) look_ += glm::vec2(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+        if (captured_) look_ += glm::vec2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -179,31 +179,31 @@ bool SdlInput::keyReleased(std::string_view name) const {
     return it != keys_.end() && it->second.released;
 }
 
-bool SdlInput::held(InputAction action) const {
+bool SdlInput::held(std::string_view action) const {
     const auto& keys = bindings_.keysFor(action);
     return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return keyHeld(k); });
 }
-bool SdlInput::pressed(InputAction action) const {
+bool SdlInput::pressed(std::string_view action) const {
     const auto& keys = bindings_.keysFor(action);
     return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return keyPressed(k); });
 }
-bool SdlInput::released(InputAction action) const {
+bool SdlInput::released(std::string_view action) const {
     const auto& keys = bindings_.keysFor(action);
     return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return keyReleased(k); });
 }
 
-glm::vec2 SdlInput::move() const {
-    glm::vec2 keys((held(InputAction::MoveRight) ? 1.0f : 0.0f) - (held(InputAction::MoveLeft) ? 1.0f : 0.0f),
-                   (held(InputAction::MoveForward) ? 1.0f : 0.0f) - (held(InputAction::MoveBack) ? 1.0f : 0.0f));
-    glm::vec2 m = keys + leftStick_;
+glm::vec2 SdlInput::keyMove() const {
+    glm::vec2 m((held("right") ? 1.0f : 0.0f) - (held("left") ? 1.0f : 0.0f),
+                (held("forward") ? 1.0f : 0.0f) - (held("backward") ? 1.0f : 0.0f));
     float length = std::sqrt(m.x * m.x + m.y * m.y);
     return length > 1.0f ? m / length : m;
 }
 
+glm::vec2 SdlInput::stickLook() const { return glm::vec2(rightStick_.x, -rightStick_.y) * kStickLookPoints; }
+
 std::string SdlInput::resolve(std::string_view name) const {
-    InputAction action;
-    if (parseInputAction(name, action) && !bindings_.keysFor(action).empty()) return bindings_.keysFor(action).front();
-    return std::string(name);
+    const auto& keys = bindings_.keysFor(name);
+    return keys.empty() ? std::string(name) : keys.front();
 }
 
 void SdlInput::press(std::string_view name) { queued_.push_back({resolve(name), true, true}); }

@@ -48,15 +48,18 @@ public:
     bool keyHeld(std::string_view name) const;
     bool keyPressed(std::string_view name) const;
     bool keyReleased(std::string_view name) const;
-    bool held(InputAction action) const;
-    bool pressed(InputAction action) const;
-    bool released(InputAction action) const;
-    bool backPressed() const { return pressed(InputAction::Back); }
+    // By action name (KeyBindings).
+    bool held(std::string_view action) const;
+    bool pressed(std::string_view action) const;
+    bool released(std::string_view action) const;
+    bool backPressed() const { return pressed("back"); }
+    // Keyboard movement in -1..1 (x right, y forward) and the left stick, apart.
+    glm::vec2 keyMove() const;
+    glm::vec2 stickMove() const { return leftStick_; }
 
-    // Movement in -1..1 (x right, y forward) from keys and the left stick.
-    glm::vec2 move() const;
-    // Look this frame: mouse points moved while captured plus the right stick (scaled).
-    glm::vec2 look() const { return look_; }
+    // Look this frame, x right, y up: mouse points moved while captured; the right stick apart.
+    glm::vec2 mouseLook() const { return look_; }
+    glm::vec2 stickLook() const;
     glm::vec2 pointer() const { return pointer_; }
     const std::vector<TouchEvent>& touches() const { return touches_; }
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
