@@ -1,1 +1,41 @@
 #include "support/TestEngine.h"
+
+#include "app/RegisterTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+namespace gw::test {
+
+EngineTest::EngineTest(EngineConfig config) : engine(std::move(config)) {
+    registerGameTypes(engine.classes());
+    engine.scenes().createEmptyScene("Test");
+}
+
+void EngineTest::loadScene(const std::string& jsonText, const std::string& name) {
+    std::string error;
+    bool ok = engine.scenes().loadFromJson(nlohmann::json::parse(jsonText), name, &error);
+    ASSERT_TRUE(ok) << error;
+}
+
+std::string EngineTest::sceneError(const std::string& jsonText) {
+    std::string error;
+    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded()) return "not JSON";
+    if (engine.scenes().loadFromJson(doc, "Test", &error)) return {};
+    return error;
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("gravewatch-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+} // namespace gw::test

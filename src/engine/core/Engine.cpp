@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
     assetsDir_ = config_.assetsDir.empty() ? std::filesystem::path(GW_DEFAULT_ASSETS_DIR) : config_.assetsDir;
     if (const char* env = std::getenv("GRAVEWATCH_ASSETS_DIR"); env && *env && config_.assetsDir.empty())
         assetsDir_ = env;
+    registerEngineTypes(classes_);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -48,6 +50,7 @@ void Engine::frame(int64_t realNs) {
     clock_.advance(realNs);
     forEachService([](EngineService& s) { s.beginFrame(); });
 
+    runStarts();
     runFixedSteps();
 
     runStarts();

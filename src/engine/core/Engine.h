@@ -5,9 +5,9 @@
 //
 // Frame order, one call of frame():
 //   1. clocks advance (scaled and real), services' beginFrame (input is sampled here)
-//   2. fixed steps: for each step due, FixedUpdate of live components, then services'
-//      fixedStep (physics)
-//   3. Start of components that have not started, then Update
+//   2. Start of components that have not started; then fixed steps: for each step due,
+//      FixedUpdate of live components, then services' fixedStep (physics)
+//   3. Start of components enabled since, then Update
 //   4. services' afterUpdate
 //   5. routines resumed (RoutineRunner::resumeDue)
 //   6. delayed calls due (Scheduler::runDue)

@@ -364,7 +364,7 @@ void Build::readFields() {
             }
             std::string error;
             if (!f->read(p.component, it.value(), ctx, error))
-                fail(here, "expected " + f->typeName + ": " + error);
+                fail(here, error);
         }
     }
 }

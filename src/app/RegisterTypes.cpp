@@ -1,0 +1,11 @@
+#include "app/RegisterTypes.h"
+
+#include "engine/core/ClassDB.h"
+
+namespace gw {
+
+void registerGameTypes(ClassDB& classes) {
+    (void)classes;
+}
+
+} // namespace gw
