@@ -21,6 +21,7 @@ namespace gw {
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                \
     X(PFNGLDEPTHMASKPROC, DepthMask)                                                \
     X(PFNGLCULLFACEPROC, CullFace)                                                  \
+    X(PFNGLFRONTFACEPROC, FrontFace)                                                \
     X(PFNGLFINISHPROC, Finish)                                                      \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                            \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                              \

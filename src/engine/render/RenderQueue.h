@@ -47,6 +47,7 @@ struct CameraView {
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool clearSky = true;     // false: keep the colour below, clear depth only (a weapon camera)
     ColorGrading grading = ColorGrading::None;
+    bool leftHanded = false;  // the view flips z (a +Z-forward world): front faces turn clockwise
 };
 
 struct Environment {

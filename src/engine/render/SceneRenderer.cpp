@@ -256,6 +256,7 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
     gl_.DepthFunc(GL_LEQUAL);
     gl_.Enable(GL_CULL_FACE);
     gl_.CullFace(GL_BACK);
+    gl_.FrontFace(camera.leftHanded ? GL_CW : GL_CCW);
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
             gl_.Enable(GL_BLEND);
@@ -278,6 +279,7 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_CULL_FACE);
+    gl_.FrontFace(GL_CCW);
 }
 
 void SceneRenderer::drawTexts(const RenderQueue& queue, const CameraView& camera, const Environment& env) {
