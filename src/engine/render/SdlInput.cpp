@@ -59,8 +59,6 @@ void SdlInput::beginFrame() {
         if (q.down && q.oneFrame) releaseNextFrame_.push_back(q.key);
     }
     queued_.clear();
-    touches_.clear();
-    pointerEvents_.clear();
     look_ = glm::vec2(0.0f);
 }
 
@@ -90,7 +88,6 @@ bool SdlInput::handle(const SDL_Event& event) {
         if (event.button.which == SDL_TOUCH_MOUSEID) return true;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         pointer_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-        pointerEvents_.push_back({pointer_, event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 3 : 2, down});
         const int index = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 3;
         setKey("Mouse" + std::to_string(index), down);
         return true;
@@ -100,21 +97,6 @@ bool SdlInput::handle(const SDL_Event& event) {
         std::string name = event.wheel.y > 0 ? "WheelUp" : "WheelDown";
         setKey(name, true);
         releaseNextFrame_.push_back(name);
-        return true;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        SDL_Window* window = SDL_GetMouseFocus() != nullptr ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus();
-        int w = 1280, h = 720;
-        if (window != nullptr) SDL_GetWindowSize(window, &w, &h);
-        TouchEvent touch;
-        touch.finger = static_cast<std::int64_t>(event.tfinger.fingerId);
-        touch.position = {event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
-        touch.phase = event.type == SDL_FINGERDOWN ? TouchEvent::Phase::Began
-                      : event.type == SDL_FINGERUP ? TouchEvent::Phase::Ended
-                                                   : TouchEvent::Phase::Moved;
-        touches_.push_back(touch);
         return true;
     }
     case SDL_CONTROLLERDEVICEADDED:

@@ -1,8 +1,8 @@
 #pragma once
 // SdlInput: turns SDL events into the frame's input: held / pressed / released per key name
 // and per action (through KeyBindings), mouse look (relative motion while captured), the
-// controller's sticks, touches (finger events, never turned into mouse events), pointer
-// clicks for the UI, and the back key (Escape, the Android back key, a pad's Back).
+// controller's sticks and the back key (Escape, the Android back key, a pad's Back). Touches
+// and UI clicks are the front end's (they go to the UI's pointers, never through here).
 // Call beginFrame() before pumping a frame's events: it clears the one-frame edges.
 
 #include "engine/render/KeyBindings.h"
@@ -19,19 +19,6 @@ union SDL_Event;
 struct _SDL_GameController;
 
 namespace gw {
-
-struct TouchEvent {
-    enum class Phase : std::uint8_t { Began, Moved, Ended };
-    std::int64_t finger = 0;
-    glm::vec2 position{0.0f}; // window points, origin top-left
-    Phase phase = Phase::Began;
-};
-
-struct PointerEvent {
-    glm::vec2 position{0.0f}; // window points, origin top-left
-    int button = 1;           // 1 left, 2 middle, 3 right
-    bool down = true;
-};
 
 class SdlInput {
 public:
@@ -61,8 +48,6 @@ public:
     glm::vec2 mouseLook() const { return look_; }
     glm::vec2 stickLook() const;
     glm::vec2 pointer() const { return pointer_; }
-    const std::vector<TouchEvent>& touches() const { return touches_; }
-    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
     // A script's `key NAME`: down during the next frame, up in the one after it.
     // `hold NAME SECONDS`: hold() now, release() later. NAME is a key or an action name.
@@ -95,8 +80,6 @@ private:
     };
     std::vector<Queued> queued_;
     glm::vec2 look_{0.0f}, pointer_{0.0f}, leftStick_{0.0f}, rightStick_{0.0f};
-    std::vector<TouchEvent> touches_;
-    std::vector<PointerEvent> pointerEvents_;
     std::vector<_SDL_GameController*> controllers_;
     bool captured_ = false;
 };
