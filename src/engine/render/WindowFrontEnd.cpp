@@ -456,8 +456,7 @@ void WindowFrontEnd::render() {
 }
 
 void WindowFrontEnd::drawUi() {
-    UIService* service = engine_.findService<UIService>();
-    if (service == nullptr) return;
+    UIService* service = &engine_.service<UIService>();
     service->setScreenSize(static_cast<float>(window_.pixelWidth()), static_cast<float>(window_.pixelHeight()));
     service->update();
     for (const UIDrawItem& item : service->drawList()) {

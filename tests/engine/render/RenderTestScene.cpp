@@ -44,18 +44,23 @@ void addCharacter(Engine& engine, int index, glm::vec3 at) {
     static const char* states[] = {"Walk", "Idle", "Attack", "Walk", "Death"};
     animator->Play(states[index % 5]);
     const glm::vec4 skin(0.46f, 0.52f, 0.40f, 1.0f), cloth(0.30f, 0.30f, 0.34f, 1.0f);
-    GameObject* body = make(engine, "Body", {0.0f, 1.0f, 0.0f}, root);
-    body->transform().setLocalScale({0.55f, 0.45f, 0.38f});
+    GameObject* body = make(engine, "Body", {0.0f, 0.97f, 0.0f}, root);
+    body->transform().setLocalScale({0.55f, 0.42f, 0.38f});
     addMesh(body, "capsule", cloth)->shadow = true;
-    GameObject* head = make(engine, "Head", {0.0f, 1.72f, 0.04f}, root);
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* leg = make(engine, "Leg", {0.13f * side, 0.3f, 0.0f}, root);
+        leg->transform().setLocalScale({0.17f, 0.26f, 0.17f});
+        addMesh(leg, "capsule", {0.22f, 0.22f, 0.25f, 1.0f});
+    }
+    GameObject* head = make(engine, "Head", {0.0f, 1.62f, 0.04f}, root);
     head->transform().setLocalScale(glm::vec3(0.34f));
     addMesh(head, "sphere", skin);
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* arm = make(engine, "Arm", {0.36f * side, 1.25f, 0.25f}, root);
+        GameObject* arm = make(engine, "Arm", {0.36f * side, 1.2f, 0.25f}, root);
         arm->transform().setLocalEulerAngles({80.0f, 0.0f, 0.0f});
         arm->transform().setLocalScale({0.14f, 0.3f, 0.14f});
         addMesh(arm, "capsule", skin);
-        GameObject* eye = make(engine, "Eye", {0.08f * side, 1.76f, 0.19f}, root);
+        GameObject* eye = make(engine, "Eye", {0.08f * side, 1.66f, 0.19f}, root);
         eye->transform().setLocalScale(glm::vec3(0.05f));
         addMesh(eye, "sphere", {0.95f, 0.35f, 0.15f, 1.0f})->SetFloat("glow", 1.6f);
     }
@@ -228,15 +233,20 @@ void buildMissionScene(Engine& engine, const MissionSceneCounts& counts) {
     weapon->clearSky = false;
     weapon->nearClipPlane = 0.01f;
     weapon->cullingMask = 1 << 8;
-    GameObject* gun = make(engine, "Gun", {0.28f, -0.26f, 0.55f}, weaponCamera);
+    GameObject* gun = make(engine, "Gun", {0.22f, -0.2f, 0.5f}, weaponCamera);
     gun->setLayer(8);
-    gun->transform().setLocalScale({0.09f, 0.12f, 0.55f});
-    addMesh(gun, "box", {0.16f, 0.16f, 0.17f, 1.0f});
-    GameObject* barrel = make(engine, "Barrel", {0.28f, -0.2f, 0.9f}, weaponCamera);
+    gun->transform().setLocalScale({0.07f, 0.1f, 0.42f});
+    addMesh(gun, "box", {0.2f, 0.2f, 0.21f, 1.0f});
+    GameObject* grip = make(engine, "Grip", {0.22f, -0.28f, 0.38f}, weaponCamera);
+    grip->setLayer(8);
+    grip->transform().setLocalEulerAngles({-15.0f, 0.0f, 0.0f});
+    grip->transform().setLocalScale({0.06f, 0.14f, 0.08f});
+    addMesh(grip, "box", {0.3f, 0.22f, 0.16f, 1.0f});
+    GameObject* barrel = make(engine, "Barrel", {0.22f, -0.17f, 0.82f}, weaponCamera);
     barrel->setLayer(8);
     barrel->transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    barrel->transform().setLocalScale({0.04f, 0.22f, 0.04f});
-    addMesh(barrel, "cylinder", {0.1f, 0.1f, 0.11f, 1.0f});
+    barrel->transform().setLocalScale({0.035f, 0.16f, 0.035f});
+    addMesh(barrel, "cylinder", {0.12f, 0.12f, 0.13f, 1.0f});
 
     if (counts.hud) buildHud(engine);
 }
