@@ -15,5 +15,5 @@ fi
 
 shot="${TMPDIR:-/tmp}/gravewatch-$(date +%Y%m%d-%H%M%S).png"
 echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running the game off screen for 5 seconds instead."
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/src/gravewatch --offscreen --frames 300 --screenshot "$shot" "$@"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/src/gravewatch --frames 300 --screenshot "$shot" "$@"
 echo "play: screenshot of the last frame: $shot"

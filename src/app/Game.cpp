@@ -4,7 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/PrefsService.h"
+#include "game_state/PlayerPref.h"
+#include "kits/adsdk/AdSettings.h"
+#include "kits/adsdk/Advertisement.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <csignal>
@@ -13,7 +20,16 @@ namespace gw {
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
+
+// What the level list does when mission N is picked: the mission scene reads these as it
+// starts. The task and kill target follow from the mission table once it is in the scene.
+void selectMissionFromCommandLine(int mission) {
+    PlayerPref::MissionNo = mission;
+    PlayerPref::LevelNo = mission;
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::IsReplayGame = false;
 }
+}  // namespace
 
 void requestStopFromSignal() { g_stop = 1; }
 bool stopRequestedFromSignal() { return g_stop != 0; }
@@ -27,7 +43,11 @@ Game::Game(const LaunchOptions& options) : options_(options) {
                                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
+    engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
     registerGameTypes(engine_->classes());
+    Settings& settings = engine_->service<Settings>();
+    settings.load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
+    Advertisement::configure(AdSettings::read(settings));
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 

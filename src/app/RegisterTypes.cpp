@@ -1,11 +1,14 @@
 #include "app/RegisterTypes.h"
 
 #include "engine/core/ClassDB.h"
+#include "game_state/RegisterGameStateTypes.h"
+#include "kits/RegisterKitTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
-    (void)classes;
+    registerGameStateTypes(classes);
+    registerKitTypes(classes);
 }
 
 } // namespace gw

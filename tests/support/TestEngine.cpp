@@ -1,6 +1,7 @@
 #include "support/TestEngine.h"
 
 #include "app/RegisterTypes.h"
+#include "game_state/PlayerPref.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 namespace gw::test {
 
 EngineTest::EngineTest(EngineConfig config) : engine(std::move(config)) {
+    PlayerPref::ResetToInitialValues();
     registerGameTypes(engine.classes());
     engine.scenes().createEmptyScene("Test");
 }

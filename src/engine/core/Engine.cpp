@@ -181,9 +181,10 @@ void Engine::processDestroys() {
 void Engine::setApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    forEachService([paused](EngineService& s) { s.applicationPause(paused); });
+    // Components first, so what they save on pausing is in the store's commit.
     for (std::size_t i = 0; i < live_.size(); ++i)
         if (Component* c = live_[i]) c->OnApplicationPause(paused);
+    forEachService([paused](EngineService& s) { s.applicationPause(paused); });
 }
 
 void Engine::shutdown() {

@@ -1,12 +1,16 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
 
 namespace gw {
 
 void registerEngineTypes(ClassDB& classes) {
-    (void)classes;
-    // Engine component types are added here as the engine gains them.
+    classes.add<Animator>();
+    classes.add<AudioSource>();
+    classes.add<AudioListener>();
 }
 
 } // namespace gw

@@ -232,6 +232,9 @@ PrefsStore::OpenResult PrefsStore::checkTable(std::string& reason) {
         return isCorruption(rc) ? OpenResult::Unusable : OpenResult::Failed;
     }
     if (columns == 0) {
+        // Small pages suit a few hundred short records and make each frame's commit cheaper
+        // (less to copy into the journal). Only takes effect on a new, empty file.
+        sqlite3_exec(db_, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
         rc = sqlite3_exec(db_, std::string(kCreateTableSql).c_str(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
             return OpenResult::Ok;
