@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
+#include "engine/graphics/GraphicsTypes.h"
 
 namespace gw {
 
@@ -11,6 +12,7 @@ void registerEngineTypes(ClassDB& classes) {
     classes.add<Animator>();
     classes.add<AudioSource>();
     classes.add<AudioListener>();
+    registerGraphicsTypes(classes);
 }
 
 } // namespace gw
