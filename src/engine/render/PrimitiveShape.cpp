@@ -42,7 +42,7 @@ MeshData buildBox() {
 // lift 0 gives a sphere, lift 0.5 with radius 0.5 gives the 2-tall capsule.
 MeshData buildRoundedColumn(float radius, float lift) {
     MeshData mesh;
-    constexpr int rings = 12, segments = 20;
+    constexpr int rings = 10, segments = 18;
     for (int r = 0; r <= rings; ++r) {
         float phi = glm::pi<float>() * static_cast<float>(r) / rings; // 0 at the top
         float y = std::cos(phi), ring = std::sin(phi);
@@ -73,7 +73,7 @@ MeshData buildRoundedColumn(float radius, float lift) {
 
 MeshData buildCylinder() {
     MeshData mesh;
-    constexpr int segments = 20;
+    constexpr int segments = 18;
     constexpr float radius = 0.5f, half = 1.0f;
     std::uint16_t side = nextIndex(mesh);
     for (int s = 0; s <= segments; ++s) {

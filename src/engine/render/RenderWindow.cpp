@@ -125,6 +125,12 @@ int RenderWindow::pointHeight() const {
     return h;
 }
 
+bool RenderWindow::softwareRasteriser() const {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (rendererName_.find(name) != std::string::npos) return true;
+    return false;
+}
+
 unsigned RenderWindow::windowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
 } // namespace gw

@@ -51,6 +51,8 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     const std::string& error() const { return error_; }
     const std::string& rendererName() const { return rendererName_; }
+    // Mesa's llvmpipe / softpipe or another CPU rasteriser.
+    bool softwareRasteriser() const;
 
 private:
     void fail(const std::string& what);

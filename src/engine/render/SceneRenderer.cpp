@@ -53,10 +53,12 @@ bool SceneRenderer::init() {
     skyShader_ = std::make_unique<ShaderProgram>(gl_);
     textShader_ = std::make_unique<ShaderProgram>(gl_);
     particleShader_ = std::make_unique<ShaderProgram>(gl_);
+    upscaleShader_ = std::make_unique<ShaderProgram>(gl_);
     if (!meshShader_->build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
         !skyShader_->build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
         !textShader_->build("text3d", shaders::kTextVertex, shaders::kTextFragment) ||
-        !particleShader_->build("particles", shaders::kParticleVertex, shaders::kParticleFragment))
+        !particleShader_->build("particles", shaders::kParticleVertex, shaders::kParticleFragment) ||
+        !upscaleShader_->build("upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment))
         return false;
 
     gl_.GenBuffers(1, &instanceBuffer_);
@@ -156,7 +158,7 @@ bool SceneRenderer::prepareTarget(int width, int height) {
 
 void SceneRenderer::render(const RenderQueue& queue, const std::vector<CameraView>& cameras, const Environment& env,
                            int width, int height, float resolutionScale) {
-    resolutionScale = std::clamp(resolutionScale, 0.25f, 1.0f);
+    resolutionScale = software_ ? 1.0f : std::clamp(resolutionScale, 0.25f, 1.0f);
     const int w = std::max(1, static_cast<int>(static_cast<float>(width) * resolutionScale));
     const int h = std::max(1, static_cast<int>(static_cast<float>(height) * resolutionScale));
     const bool scaled = (w != width || h != height) && prepareTarget(w, h);
@@ -170,20 +172,30 @@ void SceneRenderer::render(const RenderQueue& queue, const std::vector<CameraVie
     for (const CameraView& camera : cameras) drawCamera(queue, camera, env);
 
     if (scaled) {
-        gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
-        gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl_.BlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        // A textured triangle stretches it; cheaper than a scaling blit on software drivers.
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.Viewport(0, 0, width, height);
+        gl_.Disable(GL_DEPTH_TEST);
+        gl_.Disable(GL_BLEND);
+        upscaleShader_->use();
+        gl_.ActiveTexture(GL_TEXTURE0);
+        gl_.BindTexture(GL_TEXTURE_2D, target_.color);
+        gl_.Uniform1i(upscaleShader_->uniform("uScene"), 0);
+        gl_.BindVertexArray(emptyVao_);
+        gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+        gl_.countDraw();
     }
     gl_.BindVertexArray(0);
 }
 
+// Opaque shapes first, then the sky only where they left the far plane (cheaper than a
+// full-screen sky underneath), then the blended text and particles.
 void SceneRenderer::drawCamera(const RenderQueue& queue, const CameraView& camera, const Environment& env) {
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(GL_DEPTH_BUFFER_BIT);
+    drawMeshes(queue, camera, env, false);
     if (camera.clearSky) drawSky(camera, env);
-    drawMeshes(queue, camera, env);
+    drawMeshes(queue, camera, env, true);
     drawTexts(queue, camera, env);
     drawParticles(queue, camera, env);
 }
@@ -209,7 +221,8 @@ void SceneRenderer::drawSky(const CameraView& camera, const Environment& env) {
     gl_.UniformMatrix4fv(skyShader_->uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
     gl_.Uniform3f(skyShader_->uniform("uSkyTop"), env.skyTop.r, env.skyTop.g, env.skyTop.b);
     gl_.Uniform3f(skyShader_->uniform("uSkyHorizon"), env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b);
-    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_FALSE);
     gl_.BindVertexArray(emptyVao_);
@@ -218,26 +231,40 @@ void SceneRenderer::drawSky(const CameraView& camera, const Environment& env) {
     gl_.DepthMask(GL_TRUE);
 }
 
-void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camera, const Environment& env) {
-    // Instances sorted by shape, opaque before translucent, into one upload.
-    struct Run { std::size_t first = 0, count = 0; };
+void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camera, const Environment& env,
+                               bool translucentPass) {
+    if (translucentPass) {
+        drawRuns(camera, env, 1);
+        return;
+    }
+    // Instances sorted by shape, opaque before translucent, into one upload; opaque ones
+    // near to far so hidden fragments fail the depth test before they are shaded.
     std::array<Run, kPrimitiveShapeCount * 2> runs{};
     std::array<std::size_t, kPrimitiveShapeCount * 2> counts{};
     auto runOf = [](const MeshInstance& m) {
         return static_cast<std::size_t>(m.shape) * 2 + (m.color.a < 0.999f ? 1 : 0);
     };
-    for (const MeshInstance& m : queue.meshes)
-        if (visible(m.layer, camera.cullingMask)) ++counts[runOf(m)];
+    order_.clear();
+    for (std::size_t i = 0; i < queue.meshes.size(); ++i) {
+        const MeshInstance& m = queue.meshes[i];
+        if (!visible(m.layer, camera.cullingMask)) continue;
+        ++counts[runOf(m)];
+        const glm::vec3 d = glm::vec3(m.model[3]) - camera.position;
+        order_.push_back({glm::dot(d, d), static_cast<std::uint32_t>(i)});
+    }
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t total = 0;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         runs[r].first = total;
         total += counts[r];
     }
+    for (std::size_t r = 0; r < runs.size(); ++r) runs[r].count = 0;
+    runs_ = runs;
     if (total == 0) return;
     scratch_.resize(total * kInstanceFloats);
     std::array<std::size_t, kPrimitiveShapeCount * 2> fill{};
-    for (const MeshInstance& m : queue.meshes) {
-        if (!visible(m.layer, camera.cullingMask)) continue;
+    for (const auto& [distance, index] : order_) {
+        const MeshInstance& m = queue.meshes[index];
         std::size_t r = runOf(m);
         float* out = scratch_.data() + (runs[r].first + fill[r]++) * kInstanceFloats;
         std::memcpy(out, glm::value_ptr(m.model), 16 * sizeof(float));
@@ -245,26 +272,34 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
         out[20] = m.glow;
         out[21] = out[22] = out[23] = 0.0f;
     }
-    for (std::size_t r = 0; r < runs.size(); ++r) runs[r].count = counts[r];
+    for (std::size_t r = 0; r < runs.size(); ++r) runs_[r].count = counts[r];
 
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     ensureCapacity(gl_, GL_ARRAY_BUFFER, instanceCapacity_, scratch_.size() * sizeof(float));
     gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data());
+    drawRuns(camera, env, 0);
+}
 
+// Draws one pass (0 opaque, 1 translucent) of the runs uploaded by drawMeshes.
+void SceneRenderer::drawRuns(const CameraView& camera, const Environment& env, int pass) {
+    bool any = false;
+    for (int s = 0; s < kPrimitiveShapeCount; ++s) any = any || runs_[static_cast<std::size_t>(s * 2 + pass)].count > 0;
+    if (!any) return;
     setCommonUniforms(*meshShader_, camera, env);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
     gl_.Enable(GL_CULL_FACE);
     gl_.CullFace(GL_BACK);
     gl_.FrontFace(camera.leftHanded ? GL_CW : GL_CCW);
-    for (int pass = 0; pass < 2; ++pass) {
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    {
         if (pass == 1) {
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             gl_.DepthMask(GL_FALSE);
         }
         for (int s = 0; s < kPrimitiveShapeCount; ++s) {
-            const Run& run = runs[static_cast<std::size_t>(s * 2 + pass)];
+            const Run& run = runs_[static_cast<std::size_t>(s * 2 + pass)];
             if (run.count == 0) continue;
             const ShapeMesh& mesh = shapes_[static_cast<std::size_t>(s)];
             if (static_cast<PrimitiveShape>(s) == PrimitiveShape::Plane) gl_.Disable(GL_CULL_FACE);

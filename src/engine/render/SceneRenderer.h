@@ -28,6 +28,9 @@ public:
     // Builds shaders and meshes. False (logged) when a shader does not compile.
     bool init();
     void setFont(FontAtlas* font) { font_ = font; }
+    // On a software rasteriser the reduced-resolution pass costs more than it saves (the
+    // render-to-texture round trip dominates), so the resolution scale is ignored there.
+    void setSoftwareRasteriser(bool software) { software_ = software; }
 
     // Draws into the default framebuffer of `width` x `height` pixels. `resolutionScale`
     // (0.25..1) renders the 3-D pass smaller and stretches it over the screen.
@@ -49,14 +52,21 @@ private:
     bool prepareTarget(int width, int height);
     void drawCamera(const RenderQueue& queue, const CameraView& camera, const Environment& env);
     void drawSky(const CameraView& camera, const Environment& env);
-    void drawMeshes(const RenderQueue& queue, const CameraView& camera, const Environment& env);
+    void drawMeshes(const RenderQueue& queue, const CameraView& camera, const Environment& env, bool translucentPass);
+    void drawRuns(const CameraView& camera, const Environment& env, int pass);
     void drawTexts(const RenderQueue& queue, const CameraView& camera, const Environment& env);
     void drawParticles(const RenderQueue& queue, const CameraView& camera, const Environment& env);
     void setCommonUniforms(ShaderProgram& program, const CameraView& camera, const Environment& env);
 
     const GlApi& gl_;
     FontAtlas* font_ = nullptr;
-    std::unique_ptr<ShaderProgram> meshShader_, skyShader_, textShader_, particleShader_;
+    bool software_ = false;
+    std::unique_ptr<ShaderProgram> meshShader_, skyShader_, textShader_, particleShader_, upscaleShader_;
+    struct Run {
+        std::size_t first = 0, count = 0;
+    };
+    std::array<Run, kPrimitiveShapeCount * 2> runs_{}; // per shape: opaque, translucent
+    std::vector<std::pair<float, std::uint32_t>> order_; // squared distance, queue index
     std::array<ShapeMesh, kPrimitiveShapeCount> shapes_{};
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;

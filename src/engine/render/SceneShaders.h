@@ -70,7 +70,8 @@ void main() {
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 lit = base * (ambient + uLightColor * diffuse);
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  float facing = 1.0 - max(dot(n, toEye), 0.0);
+  float rim = facing * facing * facing;
   lit += rim * 0.12 * uAmbientSky;
   float glow = vParams.x;
   lit += vColor.rgb * glow;
@@ -85,7 +86,7 @@ out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0); // on the far plane: drawn after the opaque shapes, only where none is
 }
 )";
 
@@ -107,7 +108,10 @@ void main() {
   vec3 c = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.55));
   c = mix(c, mix(uFogColor, uAmbientGround, 0.35), clamp(-up * 4.0, 0.0, 1.0));
   float sun = max(dot(dir, -uLightDir), 0.0);
-  c += uLightColor * (pow(sun, 400.0) * 0.6 + pow(sun, 12.0) * 0.12);
+  float halo = sun * sun;
+  halo *= halo;
+  halo *= halo; // sun^8: a soft glow around the sun
+  c += uLightColor * (smoothstep(0.9985, 0.9995, sun) * 0.6 + halo * 0.12);
   c = mix(c, uFogColor, clamp(uFogDensity * 8.0, 0.0, 0.5) * (1.0 - clamp(abs(up) * 3.0, 0.0, 1.0)));
   fragColor = vec4(grade(c), 1.0);
 }
@@ -182,6 +186,28 @@ void main() {
   // premultiplied: additive sprites leave the destination's alpha weight untouched
   fragColor = vec4(c * a, a * (1.0 - vAdditive));
 }
+)";
+
+} // namespace gw::shaders
+
+namespace gw::shaders {
+
+// Stretches the reduced-resolution 3-D pass over the screen.
+inline constexpr const char* kUpscaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUpscaleFragment = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 } // namespace gw::shaders

@@ -85,6 +85,7 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
         return false;
     }
     scene_->setFont(font_.get());
+    scene_->setSoftwareRasteriser(window_.softwareRasteriser());
     ui_->setFont(font_.get());
     textures_ = std::make_unique<TextureCache>(window_.gl());
     particles_ = std::make_unique<ParticleField>();

@@ -1,5 +1,4 @@
 #include "PixelStats.h"
-#include "RenderTestScene.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeBuilder.h"
@@ -7,6 +6,7 @@
 #include "engine/graphics/Gui.h"
 #include "engine/input/InputActions.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderShowcase.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowFrontEnd.h"
 #include "engine/scene/SceneManager.h"
@@ -62,7 +62,7 @@ namespace test {
 namespace {
 
 EngineConfig configFor(const TempDir& dir) {
-    writeTestAssets(dir.path());
+    writeShowcaseAssets(dir.path());
     EngineConfig config;
     config.assetsDir = dir.path();
     config.headless = false;
@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(WindowFrontEndTest, MissionSceneRendersLitAndUnderTheDrawCallBudget) {
-    buildMissionScene(engine);
+    buildShowcaseScene(engine);
     for (int i = 0; i < 3; ++i) frame();
     Pixels p = grab();
     if (const char* dir = std::getenv("GW_TEST_SHOTS")) Screenshot::writePng(std::string(dir) + "/mission.png", p.rgba, p.width, p.height);
@@ -142,7 +142,7 @@ TEST_F(WindowFrontEndTest, MissionSceneRendersLitAndUnderTheDrawCallBudget) {
 }
 
 TEST_F(WindowFrontEndTest, ScreenshotIsAReadablePng) {
-    buildMissionScene(engine, {50, 5, true});
+    buildShowcaseScene(engine, {50, 5, true});
     frame();
     const std::string path = (assets.path() / "shot.png").string();
     ASSERT_TRUE(window.screenshot(path));
@@ -253,7 +253,7 @@ TEST_F(WindowFrontEndTest, ATouchOnAButtonClicksItOnceAndMakesNoMouseClick) {
 }
 
 TEST_F(WindowFrontEndTest, GuiFadeCoversTheScreen) {
-    buildMissionScene(engine, {20, 2, false});
+    buildShowcaseScene(engine, {20, 2, false});
     frame();
     EXPECT_LT(grab().meanLuma(0, 0, 1280, 720), 240.0f);
     auto* fade = engine.scenes().createObject("Fade")->AddComponent<WhiteFade>();
@@ -265,7 +265,7 @@ TEST_F(WindowFrontEndTest, GuiFadeCoversTheScreen) {
 }
 
 TEST_F(WindowFrontEndTest, QualityLevelScalesParticlesAndKeepsTheFrame) {
-    buildMissionScene(engine, {10, 2, false});
+    buildShowcaseScene(engine, {10, 2, false});
     engine.service<Platform>().SetQualityLevel(0);
     frame();
     Pixels low = grab();

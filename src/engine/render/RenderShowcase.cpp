@@ -1,4 +1,4 @@
-#include "RenderTestScene.h"
+#include "engine/render/RenderShowcase.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -18,7 +18,7 @@
 
 #include <fstream>
 
-namespace gw::test {
+namespace gw {
 
 namespace {
 
@@ -142,7 +142,7 @@ Text* label(Engine& engine, GameObject* parent, const char* name, glm::vec2 anch
 
 } // namespace
 
-void writeTestAssets(const std::filesystem::path& assetsDir) {
+void writeShowcaseAssets(const std::filesystem::path& assetsDir) {
     std::filesystem::create_directories(assetsDir / "anim");
     std::ofstream(assetsDir / "anim" / "walker.json") << R"({
       "states": [
@@ -153,7 +153,7 @@ void writeTestAssets(const std::filesystem::path& assetsDir) {
       ] })";
 }
 
-GameObject* buildHud(Engine& engine) {
+GameObject* buildShowcaseHud(Engine& engine) {
     GameObject* canvas = make(engine, "HUD", glm::vec3(0.0f));
     canvas->AddComponent<Canvas>();
     const glm::vec4 dark(0.07f, 0.08f, 0.09f, 0.72f), bar(0.72f, 0.24f, 0.20f, 1.0f), gold(0.86f, 0.72f, 0.38f, 1.0f);
@@ -186,7 +186,7 @@ GameObject* buildHud(Engine& engine) {
     return canvas;
 }
 
-void buildMissionScene(Engine& engine, const MissionSceneCounts& counts) {
+void buildShowcaseScene(Engine& engine, const ShowcaseCounts& counts) {
     engine.scenes().createEmptyScene("RenderTest");
     GameObject* settings = make(engine, "Look", glm::vec3(0.0f));
     settings->AddComponent<RenderSettings>();
@@ -248,7 +248,7 @@ void buildMissionScene(Engine& engine, const MissionSceneCounts& counts) {
     barrel->transform().setLocalScale({0.035f, 0.16f, 0.035f});
     addMesh(barrel, "cylinder", {0.12f, 0.12f, 0.13f, 1.0f});
 
-    if (counts.hud) buildHud(engine);
+    if (counts.hud) buildShowcaseHud(engine);
 }
 
-} // namespace gw::test
+} // namespace gw
