@@ -78,7 +78,10 @@ namespace gw {
     X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                  \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                            \
     X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                            \
-    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                                    \
+    X(PFNGLFENCESYNCPROC, FenceSync)                                                \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                                      \
+    X(PFNGLDELETESYNCPROC, DeleteSync)
 
 class GlApi {
 public:

@@ -40,9 +40,9 @@ MeshData buildBox() {
 
 // A sphere of `radius` whose upper half is lifted by `lift` and lower half lowered by it:
 // lift 0 gives a sphere, lift 0.5 with radius 0.5 gives the 2-tall capsule.
-MeshData buildRoundedColumn(float radius, float lift) {
+MeshData buildRoundedColumn(float radius, float lift, bool lowDetail) {
     MeshData mesh;
-    constexpr int rings = 10, segments = 18;
+    const int rings = lowDetail ? 6 : 10, segments = lowDetail ? 10 : 18;
     for (int r = 0; r <= rings; ++r) {
         float phi = glm::pi<float>() * static_cast<float>(r) / rings; // 0 at the top
         float y = std::cos(phi), ring = std::sin(phi);
@@ -71,9 +71,9 @@ MeshData buildRoundedColumn(float radius, float lift) {
     return mesh;
 }
 
-MeshData buildCylinder() {
+MeshData buildCylinder(bool lowDetail) {
     MeshData mesh;
-    constexpr int segments = 18;
+    const int segments = lowDetail ? 10 : 18;
     constexpr float radius = 0.5f, half = 1.0f;
     std::uint16_t side = nextIndex(mesh);
     for (int s = 0; s <= segments; ++s) {
@@ -144,12 +144,12 @@ const char* primitiveShapeName(PrimitiveShape shape) {
     return "box";
 }
 
-MeshData buildPrimitiveMesh(PrimitiveShape shape) {
+MeshData buildPrimitiveMesh(PrimitiveShape shape, bool lowDetail) {
     switch (shape) {
     case PrimitiveShape::Box: return buildBox();
-    case PrimitiveShape::Sphere: return buildRoundedColumn(0.5f, 0.0f);
-    case PrimitiveShape::Capsule: return buildRoundedColumn(0.5f, 0.5f);
-    case PrimitiveShape::Cylinder: return buildCylinder();
+    case PrimitiveShape::Sphere: return buildRoundedColumn(0.5f, 0.0f, lowDetail);
+    case PrimitiveShape::Capsule: return buildRoundedColumn(0.5f, 0.5f, lowDetail);
+    case PrimitiveShape::Cylinder: return buildCylinder(lowDetail);
     case PrimitiveShape::Plane: return buildPlane();
     }
     return buildBox();

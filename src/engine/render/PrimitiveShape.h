@@ -23,6 +23,8 @@ struct MeshData {
     std::size_t vertexCount() const { return vertices.size() / 6; }
 };
 
-MeshData buildPrimitiveMesh(PrimitiveShape shape);
+// `lowDetail` builds the round shapes with fewer rings and segments, for far or small
+// objects; boxes and planes are the same at both levels.
+MeshData buildPrimitiveMesh(PrimitiveShape shape, bool lowDetail = false);
 
 } // namespace gw

@@ -73,6 +73,8 @@ bool RenderWindow::open(const WindowConfig& config) {
 }
 
 void RenderWindow::close() {
+    if (lastFrame_ != nullptr && gl_.DeleteSync != nullptr) gl_.DeleteSync(lastFrame_);
+    lastFrame_ = nullptr;
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -89,7 +91,14 @@ void RenderWindow::close() {
 }
 
 void RenderWindow::swap() {
-    if (window_ != nullptr) SDL_GL_SwapWindow(window_);
+    if (window_ == nullptr) return;
+    if (lastFrame_ != nullptr) {
+        gl_.ClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000); // at most 1 s
+        gl_.DeleteSync(lastFrame_);
+        lastFrame_ = nullptr;
+    }
+    SDL_GL_SwapWindow(window_);
+    lastFrame_ = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void RenderWindow::setFullscreen(bool on) {

@@ -33,6 +33,8 @@ public:
     void close();
     bool isOpen() const { return window_ != nullptr; }
 
+    // Shows the frame. At most one frame stays queued in the driver: without this, a driver
+    // that does not block on swap (the offscreen one) queues frames without bound.
     void swap();
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
@@ -59,6 +61,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    GLsync lastFrame_ = nullptr;
     bool ownsVideo_ = false;
     bool fullscreen_ = false;
     GlApi gl_;

@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kInstanceFloats = 24; // mat4, colour, params
 constexpr std::size_t kTextVertexFloats = 9; // position, uv, colour
 constexpr std::size_t kParticleFloats = 9;   // position + size, colour, additive
+constexpr float kLowDetailPixels = 28.0f;    // round shapes smaller than this on screen use the coarse mesh
 
 bool visible(std::uint32_t layer, std::uint32_t mask) { return layer < 32 && (mask & (1u << layer)) != 0; }
 
@@ -62,7 +63,10 @@ bool SceneRenderer::init() {
         return false;
 
     gl_.GenBuffers(1, &instanceBuffer_);
-    for (int i = 0; i < kPrimitiveShapeCount; ++i) createShape(static_cast<PrimitiveShape>(i));
+    for (int i = 0; i < kPrimitiveShapeCount; ++i) {
+        createShape(static_cast<PrimitiveShape>(i), false);
+        createShape(static_cast<PrimitiveShape>(i), true);
+    }
     gl_.GenVertexArrays(1, &emptyVao_);
 
     gl_.GenVertexArrays(1, &textVao_);
@@ -95,9 +99,9 @@ bool SceneRenderer::init() {
     return true;
 }
 
-void SceneRenderer::createShape(PrimitiveShape shape) {
-    MeshData data = buildPrimitiveMesh(shape);
-    ShapeMesh& mesh = shapes_[static_cast<std::size_t>(shape)];
+void SceneRenderer::createShape(PrimitiveShape shape, bool lowDetail) {
+    MeshData data = buildPrimitiveMesh(shape, lowDetail);
+    ShapeMesh& mesh = shapes_[static_cast<std::size_t>(shape) * 2 + (lowDetail ? 1 : 0)];
     gl_.GenVertexArrays(1, &mesh.vao);
     gl_.GenBuffers(1, &mesh.vertexBuffer);
     gl_.GenBuffers(1, &mesh.indexBuffer);
@@ -163,6 +167,7 @@ void SceneRenderer::render(const RenderQueue& queue, const std::vector<CameraVie
     const int h = std::max(1, static_cast<int>(static_cast<float>(height) * resolutionScale));
     const bool scaled = (w != width || h != height) && prepareTarget(w, h);
 
+    viewportHeight_ = scaled ? h : height;
     gl_.BindFramebuffer(GL_FRAMEBUFFER, scaled ? target_.framebuffer : 0);
     gl_.Viewport(0, 0, scaled ? w : width, scaled ? h : height);
     gl_.Disable(GL_SCISSOR_TEST);
@@ -239,10 +244,20 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
     }
     // Instances sorted by shape, opaque before translucent, into one upload; opaque ones
     // near to far so hidden fragments fail the depth test before they are shaded.
-    std::array<Run, kPrimitiveShapeCount * 2> runs{};
-    std::array<std::size_t, kPrimitiveShapeCount * 2> counts{};
-    auto runOf = [](const MeshInstance& m) {
-        return static_cast<std::size_t>(m.shape) * 2 + (m.color.a < 0.999f ? 1 : 0);
+    std::array<Run, kRunCount> runs{};
+    std::array<std::size_t, kRunCount> counts{};
+    // Pixels per metre at one metre away, for the detail choice.
+    const float pixelsPerMetre = camera.projection[1][1] * 0.5f * static_cast<float>(viewportHeight_);
+    auto runOf = [&](const MeshInstance& m) {
+        std::size_t detail = 0;
+        if (m.shape == PrimitiveShape::Sphere || m.shape == PrimitiveShape::Capsule || m.shape == PrimitiveShape::Cylinder) {
+            const glm::vec3 d = glm::vec3(m.model[3]) - camera.position;
+            const float extent = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                                           glm::length(glm::vec3(m.model[2]))});
+            const float distance = std::max(glm::length(d), 0.01f);
+            detail = extent * pixelsPerMetre / distance < kLowDetailPixels ? 1 : 0;
+        }
+        return (static_cast<std::size_t>(m.shape) * 2 + detail) * 2 + (m.color.a < 0.999f ? 1 : 0);
     };
     order_.clear();
     for (std::size_t i = 0; i < queue.meshes.size(); ++i) {
@@ -262,7 +277,7 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
     runs_ = runs;
     if (total == 0) return;
     scratch_.resize(total * kInstanceFloats);
-    std::array<std::size_t, kPrimitiveShapeCount * 2> fill{};
+    std::array<std::size_t, kRunCount> fill{};
     for (const auto& [distance, index] : order_) {
         const MeshInstance& m = queue.meshes[index];
         std::size_t r = runOf(m);
@@ -283,7 +298,7 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
 // Draws one pass (0 opaque, 1 translucent) of the runs uploaded by drawMeshes.
 void SceneRenderer::drawRuns(const CameraView& camera, const Environment& env, int pass) {
     bool any = false;
-    for (int s = 0; s < kPrimitiveShapeCount; ++s) any = any || runs_[static_cast<std::size_t>(s * 2 + pass)].count > 0;
+    for (int k = 0; k < kMeshCount; ++k) any = any || runs_[static_cast<std::size_t>(k * 2 + pass)].count > 0;
     if (!any) return;
     setCommonUniforms(*meshShader_, camera, env);
     gl_.Enable(GL_DEPTH_TEST);
@@ -298,17 +313,18 @@ void SceneRenderer::drawRuns(const CameraView& camera, const Environment& env, i
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             gl_.DepthMask(GL_FALSE);
         }
-        for (int s = 0; s < kPrimitiveShapeCount; ++s) {
-            const Run& run = runs_[static_cast<std::size_t>(s * 2 + pass)];
+        for (int k = 0; k < kMeshCount; ++k) {
+            const Run& run = runs_[static_cast<std::size_t>(k * 2 + pass)];
             if (run.count == 0) continue;
-            const ShapeMesh& mesh = shapes_[static_cast<std::size_t>(s)];
-            if (static_cast<PrimitiveShape>(s) == PrimitiveShape::Plane) gl_.Disable(GL_CULL_FACE);
+            const ShapeMesh& mesh = shapes_[static_cast<std::size_t>(k)];
+            const auto shape = static_cast<PrimitiveShape>(k / 2);
+            if (shape == PrimitiveShape::Plane) gl_.Disable(GL_CULL_FACE);
             gl_.BindVertexArray(mesh.vao);
             bindInstanceAttributes(run.first);
             gl_.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                       static_cast<GLsizei>(run.count));
             gl_.countDraw();
-            if (static_cast<PrimitiveShape>(s) == PrimitiveShape::Plane) gl_.Enable(GL_CULL_FACE);
+            if (shape == PrimitiveShape::Plane) gl_.Enable(GL_CULL_FACE);
         }
     }
     gl_.Disable(GL_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 // SceneRenderer: draws a RenderQueue through a list of cameras. Every primitive shape is one
-// instanced draw per camera (opaque, plus one more when some instances are translucent);
+// instanced draw per camera and detail level (round shapes small on screen use a coarser
+// mesh), plus one more when some instances are translucent;
 // the sky, all 3-D text and all particles take one draw each. So the draw count depends on
 // the number of cameras, not on the number of objects.
 // The 3-D pass can run at a reduced resolution (quality levels) and is then scaled up.
@@ -38,6 +39,8 @@ public:
                 int width, int height, float resolutionScale = 1.0f);
 
 private:
+    static constexpr int kMeshCount = kPrimitiveShapeCount * 2; // shape * 2 + low detail
+    static constexpr int kRunCount = kMeshCount * 2;             // mesh * 2 + translucent
     struct ShapeMesh {
         unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
@@ -47,7 +50,7 @@ private:
         int width = 0, height = 0;
     };
 
-    void createShape(PrimitiveShape shape);
+    void createShape(PrimitiveShape shape, bool lowDetail);
     void bindInstanceAttributes(std::size_t firstInstance);
     bool prepareTarget(int width, int height);
     void drawCamera(const RenderQueue& queue, const CameraView& camera, const Environment& env);
@@ -61,13 +64,14 @@ private:
     const GlApi& gl_;
     FontAtlas* font_ = nullptr;
     bool software_ = false;
+    int viewportHeight_ = 1;
     std::unique_ptr<ShaderProgram> meshShader_, skyShader_, textShader_, particleShader_, upscaleShader_;
     struct Run {
         std::size_t first = 0, count = 0;
     };
-    std::array<Run, kPrimitiveShapeCount * 2> runs_{}; // per shape: opaque, translucent
+    std::array<Run, kRunCount> runs_{};
     std::vector<std::pair<float, std::uint32_t>> order_; // squared distance, queue index
-    std::array<ShapeMesh, kPrimitiveShapeCount> shapes_{};
+    std::array<ShapeMesh, kMeshCount> shapes_{};
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     unsigned emptyVao_ = 0;

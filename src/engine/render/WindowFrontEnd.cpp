@@ -379,9 +379,9 @@ void WindowFrontEnd::collectScene(RenderQueue& queue, std::vector<CameraView>& c
             const glm::vec3 at = mesh->transform().position();
             const glm::vec3 size = mesh->transform().lossyScale();
             const float radius = std::max(size.x, size.z) * 1.3f;
-            MeshInstance shadow;
-            shadow.shape = PrimitiveShape::Sphere;
-            shadow.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(at.x, 0.02f, at.z)), glm::vec3(radius, 0.02f, radius));
+            MeshInstance shadow; // a flat disc just above the ground
+            shadow.shape = PrimitiveShape::Cylinder;
+            shadow.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(at.x, 0.015f, at.z)), glm::vec3(radius, 0.01f, radius));
             shadow.color = glm::vec4(0.05f, 0.05f, 0.06f, 0.45f);
             shadow.layer = m.layer;
             queue.meshes.push_back(shadow);

@@ -124,22 +124,27 @@ TEST_F(SceneRendererTest, CullingMaskHidesLayersAndGradingDesaturates) {
 }
 
 TEST_F(SceneRendererTest, DrawCallsStayPerShapeNotPerObject) {
-    RenderQueue queue;
-    for (int i = 0; i < 2000; ++i) {
-        auto shape = static_cast<PrimitiveShape>(i % kPrimitiveShapeCount);
-        MeshInstance m = mesh(shape, {static_cast<float>(i % 40) - 20.0f, 0.5f, -static_cast<float>(i / 40)}, {0.5f, 0.5f, 0.5f},
-                              {0.5f, 0.5f, 0.5f, i % 7 == 0 ? 0.5f : 1.0f});
-        queue.meshes.push_back(m);
-    }
-    queue.particles.resize(300);
-    TextInstance text;
-    text.text = "three words here";
-    queue.texts.push_back(text);
-    queue.texts.push_back(text);
-    window.gl().resetDrawCalls();
-    scene->render(queue, {lookingAt({0, 2, 5}, {0, 0, -10})}, Environment{}, 320, 180);
-    // sky + 5 opaque shapes + 5 translucent shapes + text + particles
-    EXPECT_EQ(window.gl().drawCalls(), 1 + 5 + 5 + 1 + 1);
+    auto drawsFor = [&](int objects) {
+        RenderQueue queue;
+        for (int i = 0; i < objects; ++i) {
+            auto shape = static_cast<PrimitiveShape>(i % kPrimitiveShapeCount);
+            const float depth = static_cast<float>(i % 50); // near and far: both detail levels
+            queue.meshes.push_back(mesh(shape, {static_cast<float>(i % 40) - 20.0f, 0.5f, -depth}, {0.5f, 0.5f, 0.5f},
+                                        {0.5f, 0.5f, 0.5f, i % 7 == 0 ? 0.5f : 1.0f}));
+        }
+        queue.particles.resize(300);
+        TextInstance text;
+        text.text = "three words here";
+        queue.texts.assign(2, text);
+        window.gl().resetDrawCalls();
+        scene->render(queue, {lookingAt({0, 2, 5}, {0, 0, -10})}, Environment{}, 320, 180);
+        return window.gl().drawCalls();
+    };
+    const int draws = drawsFor(2000);
+    // sky + (5 shapes, 3 of them in two detail levels) x (opaque, translucent) + text + particles
+    EXPECT_LE(draws, 1 + 8 * 2 + 1 + 1);
+    EXPECT_GE(draws, 1 + 5 + 1 + 1);
+    EXPECT_EQ(drawsFor(6000), draws);
 }
 
 TEST_F(SceneRendererTest, ReducedResolutionStillCoversTheWindow) {
