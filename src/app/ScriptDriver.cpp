@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.h"
 
 #include "app/ScriptPath.h"
+#include "app/UIScriptCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -161,6 +162,7 @@ bool expectPref(const std::string& key, const std::string& expected, std::string
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
     output = [](const std::string& s) { std::cout << s << '\n' << std::flush; };
     addBuiltins();
+    addUIScriptCommands(*this);
 }
 
 bool ScriptDriver::tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace gw {
 
@@ -13,6 +14,7 @@ void registerEngineTypes(ClassDB& classes) {
     classes.add<AudioSource>();
     classes.add<AudioListener>();
     registerGraphicsTypes(classes);
+    registerUITypes(classes);
 }
 
 } // namespace gw

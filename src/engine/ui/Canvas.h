@@ -1,0 +1,36 @@
+#pragma once
+// Canvas: the root of a UI tree. It scales its reference resolution (1280 x 720, landscape)
+// to the screen (see RectLayout::scaleFactor) and covers the whole screen. Canvases draw in
+// `sortOrder` (higher on top), equal orders in scene order.
+//
+// The input raycaster switch: while off, no widget of this canvas receives pointer or touch
+// input (it is drawn as usual and blocks nothing either).
+
+#include "engine/core/Component.h"
+
+#include <glm/vec2.hpp>
+
+namespace gw {
+
+class Canvas : public Component {
+    GW_COMPONENT(Canvas, Component)
+public:
+    static void describe(TypeBuilder<Canvas>& t);
+
+    glm::vec2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 0.5f; // 0 follows the width, 1 the height
+    int sortOrder = 0;
+
+    bool raycasterEnabled() const { return raycaster_; }
+    void setRaycasterEnabled(bool on) { raycaster_ = on; }
+    void EnableRaycaster() { raycaster_ = true; }
+    void DisableRaycaster() { raycaster_ = false; }
+
+    // Screen pixels per canvas unit on a screen of that size.
+    float scaleFactorFor(float screenW, float screenH) const;
+
+private:
+    bool raycaster_ = true;
+};
+
+} // namespace gw

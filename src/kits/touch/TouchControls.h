@@ -1,0 +1,28 @@
+#pragma once
+// TouchControls: the on-screen controls of the touch kit, one group (usually its own canvas)
+// holding a movement stick (TouchStick), a look area (TouchLookArea) and buttons
+// (TouchButton: fire, aim, reload, jump, crouch, grenade, use, switch). The group is shown and
+// hidden as a whole. The controls write the same input actions as the keys (InputActions), so
+// the character kit cannot tell them apart; hiding the group lets go of everything they held.
+
+#include "engine/core/Component.h"
+
+namespace gw {
+
+class TouchControls : public Component {
+    GW_COMPONENT(TouchControls, Component)
+public:
+    static void describe(TypeBuilder<TouchControls>& t);
+
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
+    // The touch controls of the loaded scenes (hidden ones too), or empty.
+    static Ref<TouchControls> Find();
+
+protected:
+    void OnDisable() override;
+};
+
+} // namespace gw

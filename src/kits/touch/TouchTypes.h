@@ -1,0 +1,10 @@
+#pragma once
+
+namespace gw {
+
+class ClassDB;
+
+// Registers the touch kit's component types for scene files.
+void registerTouchTypes(ClassDB& classes);
+
+} // namespace gw
