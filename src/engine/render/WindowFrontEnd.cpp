@@ -221,8 +221,8 @@ bool WindowFrontEnd::handleMouseForUi(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT) return false;
     const glm::vec2 at = toPixels({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        if (ui != nullptr && ui->hitTest(at) != nullptr) {
-            ui->pointerDown(-1, at);
+        // A press on a control or on a panel that catches pointers is the UI's alone.
+        if (engine_.service<UIService>().pointerDown(-1, at)) {
             uiOwnsMouse_ = true;
             return true;
         }

@@ -252,6 +252,42 @@ TEST_F(WindowFrontEndTest, ATouchOnAButtonClicksItOnceAndMakesNoMouseClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WindowFrontEndTest, AMouseClickOnAButtonNeverFiresTheGun) {
+    GameObject* canvas = engine.scenes().createObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* buttonObject = engine.scenes().createObject("Button");
+    buttonObject->SetParent(canvas, false);
+    buttonObject->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+    buttonObject->AddComponent<Image>();
+    int clicks = 0;
+    buttonObject->AddComponent<Button>()->onClick.addListener([&](const Value&) { ++clicks; });
+    frame();
+    auto mouse = [&](bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.windowID = window.window().windowId();
+        SDL_PushEvent(&e);
+    };
+    InputActions& actions = engine.service<InputActions>();
+    mouse(true, 640, 360);
+    frame();
+    EXPECT_FALSE(actions.held("fire"));
+    mouse(false, 640, 360);
+    frame();
+    EXPECT_EQ(clicks, 1);
+
+    mouse(true, 20, 20); // the world
+    frame();
+    EXPECT_TRUE(actions.held("fire"));
+    mouse(false, 20, 20);
+    frame();
+    EXPECT_FALSE(actions.held("fire"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WindowFrontEndTest, GuiFadeCoversTheScreen) {
     buildShowcaseScene(engine, {20, 2, false});
     frame();
