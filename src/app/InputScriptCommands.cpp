@@ -73,8 +73,8 @@ bool actionOf(const KeyBindings& bindings, const std::string& name, std::string&
 
 } // namespace
 
-void addInputScriptCommands(ScriptDriver& driver, const KeyBindings& bindings) {
-    auto keys = std::make_shared<KeyBindings>(bindings);
+void addInputScriptCommands(ScriptDriver& driver) {
+    auto keys = std::make_shared<const KeyBindings>();
     driver.addCommand("key", 1, 1, [keys](ScriptDriver& d, const std::vector<std::string>& args, std::string& error) {
         std::string action;
         if (!actionOf(*keys, args[0], action, error)) return false;

@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/InputScriptCommands.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -45,7 +44,6 @@ int runLoop(Game& game, WindowFrontEnd& window) {
     const LaunchOptions& options = game.options();
     if (!options.script.empty()) {
         ScriptDriver driver(engine);
-        addInputScriptCommands(driver, window.input().bindings());
         if (!driver.loadFile(options.script.string())) {
             std::cerr << driver.failure() << '\n';
             return 1;
