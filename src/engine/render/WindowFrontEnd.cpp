@@ -511,16 +511,18 @@ void WindowFrontEnd::drawOverlay() {
         std::string_view notice = platform_->notice(now);
         if (!notice.empty()) {
             const float w = font_->measureWidth(notice, 22.0f) + 40.0f;
-            ui_->quad({(width - w) * 0.5f, 40.0f, w, 44.0f}, {0.06f, 0.07f, 0.08f, 0.85f});
-            ui_->text({(width - w) * 0.5f, 50.0f, w, 30.0f}, notice, 22.0f, {0.92f, 0.90f, 0.84f, 1.0f}, UiAlign::Centre);
+            // below the top bar of a HUD, above the middle of the screen
+            ui_->quad({(width - w) * 0.5f, 96.0f, w, 44.0f}, {0.06f, 0.07f, 0.08f, 0.85f});
+            ui_->text({(width - w) * 0.5f, 106.0f, w, 30.0f}, notice, 22.0f, {0.92f, 0.90f, 0.84f, 1.0f}, UiAlign::Centre);
         }
     }
     if (!overlay_) return;
     const std::string lines = fmt::format("{:.2f} ms  ({:.0f} fps)\ndraw calls {}\nobjects {}\nui items {}", stats_.frameMs,
                                           stats_.frameMs > 0 ? 1000.0 / stats_.frameMs : 0.0, stats_.drawCalls,
                                           stats_.objects, stats_.uiItems);
-    ui_->quad({10.0f, 10.0f, 230.0f, 104.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
-    ui_->text({20.0f, 16.0f, 210.0f, 90.0f}, lines, 17.0f, {0.75f, 1.0f, 0.75f, 1.0f});
+    // left, under where a HUD keeps its top-left panel
+    ui_->quad({10.0f, 140.0f, 230.0f, 104.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
+    ui_->text({20.0f, 146.0f, 210.0f, 90.0f}, lines, 17.0f, {0.75f, 1.0f, 0.75f, 1.0f});
 }
 
 void WindowFrontEnd::present() {
