@@ -107,19 +107,22 @@ TEST_F(SceneRendererTest, CullingMaskHidesLayersAndGradingDesaturates) {
     CameraView camera = lookingAt({0, 0, 0}, {0, 0, -1});
 
     scene->render(queue, {camera}, env, 320, 180);
-    const std::uint8_t* shown = grab().at(160, 90);
+    const Pixels plain = grab();
+    const std::uint8_t* shown = plain.at(160, 90);
     const int plainRed = shown[0], plainGreen = shown[1];
     EXPECT_GT(plainRed, plainGreen + 100);
 
     camera.grading = ColorGrading::Failed;
     scene->render(queue, {camera}, env, 320, 180);
-    const std::uint8_t* graded = grab().at(160, 90);
+    const Pixels gradedShot = grab();
+    const std::uint8_t* graded = gradedShot.at(160, 90);
     EXPECT_LT(graded[0] - graded[1], (plainRed - plainGreen) / 2);
 
     camera.grading = ColorGrading::None;
     camera.cullingMask = ~(1u << 8);
     scene->render(queue, {camera}, env, 320, 180);
-    const std::uint8_t* hidden = grab().at(160, 90);
+    const Pixels culled = grab();
+    const std::uint8_t* hidden = culled.at(160, 90);
     EXPECT_LT(std::abs(hidden[0] - hidden[1]), 30) << "the layer-8 sphere should not be drawn";
 }
 
