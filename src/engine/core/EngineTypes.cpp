@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UITypes.h"
 
 namespace gw {
@@ -15,6 +17,8 @@ void registerEngineTypes(ClassDB& classes) {
     classes.add<AudioListener>();
     registerGraphicsTypes(classes);
     registerUITypes(classes);
+    Physics::registerTypes(classes);
+    Navigation::registerTypes(classes);
 }
 
 } // namespace gw
