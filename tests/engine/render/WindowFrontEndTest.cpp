@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kits/touch/TouchStick.h"
 #include "support/TestEngine.h"
 
 #include <SDL.h>
@@ -250,6 +251,27 @@ TEST_F(WindowFrontEndTest, ATouchOnAButtonClicksItOnceAndMakesNoMouseClick) {
     pushFinger(SDL_FINGERUP, 8, 0.05f, 0.05f);
     frame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowFrontEndTest, AFingerOnTheStickMovesThePlayer) {
+    GameObject* canvas = engine.scenes().createObject("TouchCanvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* stick = engine.scenes().createObject("Stick");
+    stick->SetParent(canvas, false);
+    stick->AddComponent<RectTransform>()->sizeDelta = {240, 240}; // centred
+    stick->AddComponent<Image>();
+    stick->AddComponent<TouchStick>();
+    frame();
+    InputActions& actions = engine.service<InputActions>();
+    pushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    frame();
+    pushFinger(SDL_FINGERMOTION, 3, 0.5f, 0.4f); // 72 pixels up: most of the stick's reach
+    frame();
+    EXPECT_GT(actions.move().y, 0.6f);
+    EXPECT_NEAR(actions.move().x, 0.0f, 0.05f);
+    pushFinger(SDL_FINGERUP, 3, 0.5f, 0.4f);
+    frame();
+    EXPECT_EQ(actions.move(), glm::vec2(0.0f));
 }
 
 TEST_F(WindowFrontEndTest, AMouseClickOnAButtonNeverFiresTheGun) {
