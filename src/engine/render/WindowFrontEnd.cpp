@@ -439,10 +439,17 @@ void WindowFrontEnd::render() {
     Environment env;
     collectScene(queue_, cameras_, env);
     if (cameras_.empty()) {
-        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        gl.Viewport(0, 0, width, height);
-        gl.ClearColor(0.05f, 0.055f, 0.06f, 1.0f);
-        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // No camera (a menu of widgets only): a dim dusk sky behind them rather than black.
+        CameraView backdrop;
+        backdrop.view = glm::lookAt(glm::vec3(0.0f), glm::vec3(0.0f, 0.12f, -1.0f), glm::vec3(0, 1, 0));
+        backdrop.projection = glm::perspective(glm::radians(60.0f), static_cast<float>(width) / static_cast<float>(std::max(1, height)), 0.1f, 10.0f);
+        Environment dusk = env;
+        dusk.skyTop *= 0.35f;
+        dusk.skyHorizon *= 0.45f;
+        dusk.fogColor *= 0.45f;
+        dusk.fogDensity = 0.0f;
+        queue_.clear();
+        scene_->render(queue_, {backdrop}, dusk, width, height);
     } else {
         scene_->render(queue_, cameras_, env, width, height, engine_.service<Platform>().quality().resolutionScale);
     }
