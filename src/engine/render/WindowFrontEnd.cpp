@@ -55,7 +55,10 @@ public:
     void render() override {
         if (renderFn) renderFn();
     }
-    std::function<void()> beginFrameFn, renderFn;
+    void sceneUnloading(Scene&) override {
+        if (sceneUnloadingFn) sceneUnloadingFn();
+    }
+    std::function<void()> beginFrameFn, renderFn, sceneUnloadingFn;
 };
 
 // Movement keys are axes, not buttons; everything else bound is a button action.
@@ -103,6 +106,7 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
     auto& hook = engine_.service<WindowFrameHook>();
     hook.beginFrameFn = [this] { feedInputActions(); };
     hook.renderFn = [this] { render(); };
+    hook.sceneUnloadingFn = [this] { particles_->clear(); }; // sparks do not outlive their scene
     lastFrame_ = lastPresent_ = std::chrono::steady_clock::now();
     return true;
 }
@@ -112,6 +116,7 @@ void WindowFrontEnd::close() {
     if (auto* hook = engine_.findService<WindowFrameHook>()) {
         hook->beginFrameFn = nullptr;
         hook->renderFn = nullptr;
+        hook->sceneUnloadingFn = nullptr;
     }
     if (platform_ != nullptr) {
         engine_.service<Platform>().setBackend(nullptr);
