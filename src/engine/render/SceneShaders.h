@@ -113,7 +113,9 @@ void main() {
   halo *= halo; // sun^8: a soft glow around the sun
   c += uLightColor * (smoothstep(0.9985, 0.9995, sun) * 0.6 + halo * 0.12);
   c = mix(c, uFogColor, clamp(uFogDensity * 8.0, 0.0, 0.5) * (1.0 - clamp(abs(up) * 3.0, 0.0, 1.0)));
-  fragColor = vec4(grade(c), 1.0);
+  // a little dither: no visible bands in a slow 8-bit gradient
+  float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+  fragColor = vec4(grade(c) + (noise - 0.5) / 255.0, 1.0);
 }
 )";
 
