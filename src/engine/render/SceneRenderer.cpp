@@ -168,6 +168,7 @@ void SceneRenderer::render(const RenderQueue& queue, const std::vector<CameraVie
     const bool scaled = (w != width || h != height) && prepareTarget(w, h);
 
     viewportHeight_ = scaled ? h : height;
+    instancesDrawn_ = 0;
     gl_.BindFramebuffer(GL_FRAMEBUFFER, scaled ? target_.framebuffer : 0);
     gl_.Viewport(0, 0, scaled ? w : width, scaled ? h : height);
     gl_.Disable(GL_SCISSOR_TEST);
@@ -260,9 +261,29 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
         return (static_cast<std::size_t>(m.shape) * 2 + detail) * 2 + (m.color.a < 0.999f ? 1 : 0);
     };
     order_.clear();
+    const glm::mat4 viewProj = camera.projection * camera.view;
+    // Frustum planes (Gribb & Hartmann), each as (normal, distance) in world space.
+    std::array<glm::vec4, 6> planes;
+    for (int k = 0; k < 3; ++k) {
+        const glm::vec4 row(viewProj[0][k], viewProj[1][k], viewProj[2][k], viewProj[3][k]);
+        const glm::vec4 w(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
+        planes[static_cast<std::size_t>(k * 2)] = w + row;
+        planes[static_cast<std::size_t>(k * 2 + 1)] = w - row;
+    }
+    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-6f);
+    auto inFrustum = [&](const MeshInstance& m) {
+        const glm::vec3 centre(m.model[3]);
+        float extent = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                                 glm::length(glm::vec3(m.model[2]))});
+        // bounding sphere of the unit shape: 1 m covers the capsule's and cylinder's 2 m height, 7.1 m the plane
+        const float radius = extent * (m.shape == PrimitiveShape::Plane ? 7.1f : 1.0f);
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    };
     for (std::size_t i = 0; i < queue.meshes.size(); ++i) {
         const MeshInstance& m = queue.meshes[i];
-        if (!visible(m.layer, camera.cullingMask)) continue;
+        if (!visible(m.layer, camera.cullingMask) || !inFrustum(m)) continue;
         ++counts[runOf(m)];
         const glm::vec3 d = glm::vec3(m.model[3]) - camera.position;
         order_.push_back({glm::dot(d, d), static_cast<std::uint32_t>(i)});
@@ -288,6 +309,7 @@ void SceneRenderer::drawMeshes(const RenderQueue& queue, const CameraView& camer
         out[21] = out[22] = out[23] = 0.0f;
     }
     for (std::size_t r = 0; r < runs.size(); ++r) runs_[r].count = counts[r];
+    instancesDrawn_ += total;
 
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     ensureCapacity(gl_, GL_ARRAY_BUFFER, instanceCapacity_, scratch_.size() * sizeof(float));

@@ -37,6 +37,8 @@ public:
     // (0.25..1) renders the 3-D pass smaller and stretches it over the screen.
     void render(const RenderQueue& queue, const std::vector<CameraView>& cameras, const Environment& env,
                 int width, int height, float resolutionScale = 1.0f);
+    // Mesh instances the last render() drew, over all cameras (outside a view they are skipped).
+    std::size_t instancesDrawn() const { return instancesDrawn_; }
 
 private:
     static constexpr int kMeshCount = kPrimitiveShapeCount * 2; // shape * 2 + low detail
@@ -65,6 +67,7 @@ private:
     FontAtlas* font_ = nullptr;
     bool software_ = false;
     int viewportHeight_ = 1;
+    std::size_t instancesDrawn_ = 0;
     std::unique_ptr<ShaderProgram> meshShader_, skyShader_, textShader_, particleShader_, upscaleShader_;
     struct Run {
         std::size_t first = 0, count = 0;

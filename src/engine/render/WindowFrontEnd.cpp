@@ -466,6 +466,7 @@ void WindowFrontEnd::render() {
     ui_->flush();
     stats_.objects = static_cast<int>(engine_.service<GraphicsRegistry>().meshes.size());
     stats_.drawCalls = gl.drawCalls();
+    stats_.instancesDrawn = cameras_.empty() ? 0 : static_cast<int>(scene_->instancesDrawn());
 }
 
 void WindowFrontEnd::drawUi() {
@@ -529,9 +530,9 @@ void WindowFrontEnd::drawOverlay() {
         }
     }
     if (!overlay_) return;
-    const std::string lines = fmt::format("{:.2f} ms  ({:.0f} fps)\ndraw calls {}\nobjects {}\nui items {}", stats_.frameMs,
-                                          stats_.frameMs > 0 ? 1000.0 / stats_.frameMs : 0.0, stats_.drawCalls,
-                                          stats_.objects, stats_.uiItems);
+    const std::string lines = fmt::format("{:.2f} ms  ({:.0f} fps)\ndraw calls {}\nobjects {} ({} in view)\nui items {}",
+                                          stats_.frameMs, stats_.frameMs > 0 ? 1000.0 / stats_.frameMs : 0.0,
+                                          stats_.drawCalls, stats_.objects, stats_.instancesDrawn, stats_.uiItems);
     // left, under where a HUD keeps its top-left panel
     ui_->quad({10.0f, 140.0f, 230.0f, 104.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
     ui_->text({20.0f, 146.0f, 210.0f, 90.0f}, lines, 17.0f, {0.75f, 1.0f, 0.75f, 1.0f});

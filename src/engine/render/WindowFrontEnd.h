@@ -43,7 +43,8 @@ class UiRenderer;
 
 struct FrameStats {
     int drawCalls = 0;
-    int objects = 0;         // mesh renderers drawn
+    int objects = 0;         // enabled mesh renderers
+    int instancesDrawn = 0;  // shape instances inside some camera's view (contact shadows included)
     int uiItems = 0;
     double frameMs = 0.0;    // real time between the last two presents
 };

@@ -150,6 +150,18 @@ TEST_F(SceneRendererTest, DrawCallsStayPerShapeNotPerObject) {
     EXPECT_EQ(drawsFor(6000), draws);
 }
 
+TEST_F(SceneRendererTest, ShapesOutsideTheViewAreSkipped) {
+    RenderQueue queue;
+    queue.meshes.push_back(mesh(PrimitiveShape::Box, {0, 0, -5}, {1, 1, 1}, {1, 1, 1, 1}));        // ahead
+    queue.meshes.push_back(mesh(PrimitiveShape::Box, {0, 0, 5}, {1, 1, 1}, {1, 1, 1, 1}));         // behind
+    queue.meshes.push_back(mesh(PrimitiveShape::Sphere, {-40, 0, -5}, {1, 1, 1}, {1, 1, 1, 1}));   // far left
+    queue.meshes.push_back(mesh(PrimitiveShape::Capsule, {0, 0, -500}, {1, 1, 1}, {1, 1, 1, 1}));  // past the far plane
+    queue.meshes.push_back(mesh(PrimitiveShape::Plane, {30, -1, 0}, {5, 1, 5}, {1, 1, 1, 1}));     // reaches into view
+    queue.meshes.push_back(mesh(PrimitiveShape::Box, {1.4f, 0, -1}, {1, 1, 1}, {1, 1, 1, 1}));     // its corner shows
+    scene->render(queue, {lookingAt({0, 0, 0}, {0, 0, -1})}, Environment{}, 320, 180);
+    EXPECT_EQ(scene->instancesDrawn(), 3u);
+}
+
 TEST_F(SceneRendererTest, ReducedResolutionStillCoversTheWindow) {
     RenderQueue queue;
     queue.meshes.push_back(mesh(PrimitiveShape::Box, {0, 0, -4}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1}));
