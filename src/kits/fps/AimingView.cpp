@@ -1,6 +1,7 @@
 #include "kits/fps/AimingView.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/graphics/Camera.h"
 #include "game_state/PlayerPref.h"
 #include "kits/fps/KitLinks.h"
 #include "kits/fps/Weapon.h"
@@ -22,9 +23,16 @@ void AimingView::Refresh() {
     fieldOfView = normalFov;
     WeaponSet* set = kit::weaponSet();
     Weapon* w = set ? set->current() : nullptr;
-    if (!w || !w->aiming) return;
-    if (w->isSniper()) fieldOfView = std::clamp(static_cast<float>(PlayerPref::Fov), 1.f, 179.f);
-    else fieldOfView = normalFov * aimFovFactor;
+    if (w && w->aiming) {
+        if (w->isSniper()) fieldOfView = std::clamp(static_cast<float>(PlayerPref::Fov), 1.f, 179.f);
+        else fieldOfView = normalFov * aimFovFactor;
+    }
+    if (Camera* cam = GetComponent<Camera>().get()) cam->fieldOfView = fieldOfView;
+    if (!weaponCamera) {
+        for (std::size_t i = 0; i < gameObject()->childCount(); ++i)
+            if (GameObject* c = gameObject()->child(i); c->name() == "Weapon Camera") weaponCamera = c->GetComponent<Camera>();
+    }
+    if (Camera* wc = weaponCamera.get()) wc->fieldOfView = weaponCameraFov;
 }
 
 } // namespace gw

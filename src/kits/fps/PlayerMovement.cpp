@@ -51,7 +51,8 @@ void PlayerMovement::Update() {
     if (FpsPlayer* p = GetComponent<FpsPlayer>().get(); p && p->dead()) return;
     using namespace fpsinput;
     float lean = (held(LeanRight) ? 1.f : 0.f) - (held(LeanLeft) ? 1.f : 0.f);
-    Step(move(), held(Run), held(Sprint), pressed(Jump), held(Crouch), lean, Time::deltaTime());
+    const glm::vec2 stick = move();
+    Step(stick, glm::length(stick) > kRunTilt, held(Sprint), pressed(Jump), held(Crouch), lean, Time::deltaTime());
 }
 
 void PlayerMovement::setCrouched(bool crouch) {
