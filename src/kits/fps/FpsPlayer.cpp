@@ -6,7 +6,12 @@
 #include "engine/time/Clock.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/hooks/MissionHooks.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game_state/hooks/NpcController.h"
+#include "kits/fps/FpsInput.h"
 #include "kits/fps/KitLinks.h"
+#include "kits/fps/ShotDispatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +29,29 @@ void FpsPlayer::describe(TypeBuilder<FpsPlayer>& t) {
         .field("dieClip", &FpsPlayer::dieClip)
         .method("ApplyDamage", &FpsPlayer::ApplyDamage)
         .method("HealPlayer", &FpsPlayer::HealPlayer)
-        .method("GameOverCall", &FpsPlayer::GameOverCall);
+        .field("useRange", &FpsPlayer::useRange)
+        .method("GameOverCall", &FpsPlayer::GameOverCall)
+        .method("Use", &FpsPlayer::Use);
 }
 
 void FpsPlayer::Start() { reportHealth(); }
+
+void FpsPlayer::Update() {
+    if (!dead_ && fpsinput::pressed(fpsinput::Use)) Use();
+}
+
+bool FpsPlayer::Use() {
+    GameObject* cam = GameObject::Find("Main Camera").get();
+    Transform& from = cam ? cam->transform() : transform();
+    RaycastHit hit;
+    if (!Physics::Raycast(from.position(), from.forward(), hit, useRange, shots::defaultPlayerMask(), TriggerQuery::Ignore))
+        return false;
+    Collider* c = hit.collider.get();
+    NpcController* npc = c ? kit::inParents<NpcController>(c->gameObject()) : nullptr;
+    if (!npc) return false;
+    npc->CommandNPC();
+    return true;
+}
 
 void FpsPlayer::reportHealth() {
     if (MissionHooks* m = kit::missionHooks()) m->Health(hitPoints);

@@ -5,8 +5,11 @@
 // (IsStartArmor, StartArmor()); at death it sets IsGameOver and calls GameOver() 1 s later
 // in scaled time (a frozen game delays it).
 //
+// The use control calls CommandNPC() on the NPC controller within useRange metres straight
+// ahead of "Main Camera".
+//
 // Published: ApplyDamage(float amount, object attacker, bool melee), HealPlayer(float amount),
-// GameOverCall() (the delayed step). Amounts are hit points; a negative or non-finite amount
+// GameOverCall() (the delayed step), Use(). Amounts are hit points; a negative or non-finite amount
 // is ignored with a log line.
 
 #include "engine/core/Component.h"
@@ -25,6 +28,7 @@ public:
     float hitPoints = 100.f;
     float maxHitPoints = 100.f;
     float gameOverDelay = 1.f;  // seconds, scaled time
+    float useRange = 3.f;       // metres
     Ref<AudioSource> audio;
     std::string hurtClip;
     std::string dieClip;
@@ -32,6 +36,8 @@ public:
     void ApplyDamage(float amount, GameObject* attacker, bool melee);
     void HealPlayer(float amount);
     void GameOverCall();
+    // The use action: true when it reached an NPC.
+    bool Use();
 
     bool dead() const { return dead_; }
     float lastDamageTime() const { return lastDamageTime_; }
@@ -39,6 +45,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void reportHealth();

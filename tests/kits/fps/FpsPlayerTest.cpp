@@ -1,6 +1,8 @@
 #include "kits/fps/FpsPlayer.h"
 
+#include "engine/input/InputActions.h"
 #include "engine/time/Clock.h"
+#include "kits/fps/FpsInput.h"
 #include "game_state/PlayerPref.h"
 
 #include "FpsStandIns.h"
@@ -79,6 +81,22 @@ TEST_F(FpsPlayerTest, NoMissionManagerCallsWithoutAMissionManagerInTheScene) {
     EXPECT_EQ(mission().count("Health"), 1);
     EXPECT_EQ(mission().count("GameOver"), 0);
     EXPECT_TRUE(PlayerPref::IsGameOver);
+}
+
+TEST_F(FpsPlayerTest, TheUseControlCommandsTheNpcAhead) {
+    GameObject* buddy = box("Buddy", 13, object("Main Camera")->transform().position() + glm::vec3(0, 0, 2));
+    auto* npc = buddy->AddComponent<FakeNpc>();
+    frames(1);
+    auto& input = engine.service<InputActions>();
+    input.setButton(fpsinput::Use, InputSource::Touch, true);
+    frames(1);
+    input.setButton(fpsinput::Use, InputSource::Touch, false);
+    frames(1);
+    EXPECT_EQ(npc->commands, 1);
+    buddy->transform().setPosition(buddy->transform().position() + glm::vec3(0, 0, player->useRange + 1.f));
+    frames(1);
+    EXPECT_FALSE(player->Use());
+    EXPECT_EQ(npc->commands, 1);
 }
 
 } // namespace

@@ -110,13 +110,14 @@ class FakeNpc : public Component, public NpcController, public NpcControllerFiel
 public:
     static void describe(TypeBuilder<FakeNpc>& t);
     int spawnCalls = 0;
+    int commands = 0;
     bool spawnedWhenSpawnCalled = false;
     NpcControllerFields& fields() override { return *this; }
     const NpcControllerFields& fields() const override { return *this; }
     Component& controllerComponent() override { return *this; }
     void SpawnNPC() override { ++spawnCalls; spawnedWhenSpawnCalled = spawned; }
     void GoToPosition(glm::vec3, bool) override {}
-    void CommandNPC() override {}
+    void CommandNPC() override { ++commands; }
 
 protected:
     void Start() override;
