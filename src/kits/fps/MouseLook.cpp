@@ -23,6 +23,8 @@ void MouseLook::describe(TypeBuilder<MouseLook>& t) {
 
 void MouseLook::Start() {
     if (!playerObj) playerObj = GameObject::Find("FPS Player");
+    // Keep the heading the player was placed with.
+    if (playerObj && playerObj.get() != gameObject()) rotationY = playerObj->transform().eulerAngles().y;
     apply();
 }
 

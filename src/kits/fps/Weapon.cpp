@@ -54,15 +54,15 @@ void Weapon::Awake() {
     ammo = stats.spare;
 }
 
-void Weapon::Start() {
-    if (!aimFrom) aimFrom = GameObject::Find("Main Camera");
-    if (hitMask == 0) hitMask = shots::defaultPlayerMask();
-    applyUpgrade();
-}
+void Weapon::Start() { applyUpgrade(); }
 
+// The start-up work, also done on the first shot when the weapon is drawn and fired within
+// the same frame, before its own Start has run.
 void Weapon::applyUpgrade() {
     if (started_) return;
     started_ = true;
+    if (!aimFrom) aimFrom = GameObject::Find("Main Camera");
+    if (hitMask == 0) hitMask = shots::defaultPlayerMask();
     float bonus = gunIndex >= 0 ? upgradeBonus(Prefs::GetInt(PrefKeys::upgrade(gunIndex))) : 0.f;
     damage = stats.damage * (1.f + bonus);
     force = stats.force * (1.f + bonus);
@@ -111,7 +111,7 @@ void Weapon::castRay(float damageAmount, float distance, float spreadDegrees, bo
 bool Weapon::Fire() {
     applyUpgrade();
     const float now = Time::time();
-    if (reloading || now < nextFireTime_) return false;
+    if (reloading || now < nextFireTime_ || !(stats.fireRate > 0.f)) return false;
     if (bulletsLeft <= 0) {
         nextFireTime_ = now + 1.f / stats.fireRate;
         kit::playSound(audio.get(), emptyClip);
@@ -128,6 +128,7 @@ bool Weapon::Fire() {
 }
 
 bool Weapon::Melee() {
+    applyUpgrade();
     const float now = Time::time();
     if (reloading || now < nextMeleeTime_) return false;
     nextMeleeTime_ = now + stats.meleeTime;

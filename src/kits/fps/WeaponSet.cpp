@@ -88,7 +88,10 @@ bool WeaponSet::SelectWeapon(int32_t weaponNumber) {
     PlayerPref::CurrentGunIndex = weaponNumber;
     PlayerPref::CurrentWeaponName = next->gameObject()->name();
     kit::playSound(audio.get(), switchClip);
-    if (MissionHooks* m = kit::missionHooks()) m->CrossHairShow();
+    // The first draw at mission start leaves the crosshair as the mission set it up.
+    if (old && old != next) {
+        if (MissionHooks* m = kit::missionHooks()) m->CrossHairShow();
+    }
     return true;
 }
 

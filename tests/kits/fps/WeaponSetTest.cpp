@@ -131,5 +131,22 @@ TEST_F(WeaponSetTest, TheControlsFireSwitchAndThrow) {
     EXPECT_EQ(PlayerPref::CurrentWeaponName, "M1911");
 }
 
+TEST_F(WeaponSetTest, AWeaponDrawnAndFiredInOneFrameAimsFromTheCamera) {
+    load(1, 0);
+    Weapon* pistol = set->weapons[2].get();
+    pistol->stats.spread = 0.f;
+    GameObject* target = box("Zombie", 13, object("Main Camera")->transform().position() + glm::vec3(0, 0, 5));
+    auto* zombie = target->AddComponent<FakeZombie>();
+    frames(1);
+    auto& input = engine.service<InputActions>();
+    input.setButton(fpsinput::Switch, InputSource::Keyboard, true);
+    input.setButton(fpsinput::Fire, InputSource::Keyboard, true);
+    frames(1);
+    input.releaseAll(InputSource::Keyboard);
+    EXPECT_EQ(set->current(), pistol);
+    EXPECT_EQ(zombie->damage, std::vector<float>{pistol->damage});
+    EXPECT_EQ(mission().count("CrossHairShow"), 1) << "shown on the change, not at the first draw";
+}
+
 } // namespace
 } // namespace gw::test
