@@ -1,5 +1,6 @@
 #include "kits/fps/Explosive.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -60,7 +61,11 @@ bool firstTime(std::vector<const void*>& seen, const T* p) {
 } // namespace
 
 void Explosive::Explode() {
-    if (exploded_ || !(radius > 0.f)) return;
+    if (exploded_) return;
+    if (!(radius > 0.f)) {
+        Log::warning("{}: explosive radius {} refused (must be above 0); it does not explode", name(), radius);
+        return;
+    }
     exploded_ = true;
     CancelInvoke("Explode");
     Ref<Explosive> self(this);

@@ -111,6 +111,7 @@ void NpcDamage::die() {
         if (MinimapItem* icon = GetComponentInChildren<MinimapItem>(true).get()) {
             icon->HideItem();
             icon->RemoveItem();
+            // 1 s of scaled time; an icon on the NPC's own object goes alone.
             if (icon->gameObject() == gameObject()) Destroy(icon, 1.f);
             else Destroy(icon->gameObject(), 1.f);
         }

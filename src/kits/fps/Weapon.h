@@ -74,8 +74,8 @@ private:
     void castRay(float damageAmount, float distance, float spreadDegrees, bool melee);
 
     bool started_ = false;
-    float nextFireTime_ = -1e9f;
-    float nextMeleeTime_ = -1e9f;
+    float nextFireTime_ = -1e9f;   // scaled time of the next possible round
+    float nextMeleeTime_ = -1e9f;  // scaled time of the next possible strike
 };
 
 } // namespace gw

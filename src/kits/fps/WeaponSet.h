@@ -59,7 +59,7 @@ protected:
 
 private:
     void armFromLoadout();
-    float nextThrow_ = -1e9f;
+    float nextThrow_ = -1e9f;  // scaled time of the next possible throw
 };
 
 } // namespace gw
