@@ -3,6 +3,7 @@
 // BM_KitFrame: the kit's own work in one frame of play — the player moving and looking, the
 //   weapon set reading the controls, the weapon in hand reporting its rounds, and 100 NPC
 //   damage components taking a hit each (target: at most 0.1 ms).
+// BM_NpcHits100: the 100 hits of that frame alone.
 // BM_EngineFrameWithKit: the same scene run through a whole engine frame, for scale.
 // BM_HitscanShot500: one hitscan round through a level of 500 colliders.
 #include "engine/core/Engine.h"
@@ -133,6 +134,14 @@ void BM_KitFrame(benchmark::State& state) {
     state.counters["npcs"] = static_cast<double>(s.npcs.size());
 }
 BENCHMARK(BM_KitFrame)->Unit(benchmark::kMicrosecond);
+
+// The 100 NPC hits alone.
+void BM_NpcHits100(benchmark::State& state) {
+    KitScene s(100, 0);
+    for (auto _ : state)
+        for (NpcDamage* npc : s.npcs) npc->hit(1.f, s.player);
+}
+BENCHMARK(BM_NpcHits100)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineFrameWithKit(benchmark::State& state) {
     KitScene s(100, 0);
