@@ -41,7 +41,8 @@ public:
     std::string emptyClip;
     std::string meleeClip;
 
-    // Values in use (after the upgrade bonus) and the weapon's state.
+    // Values in use (after the upgrade bonus) and the weapon's state; the rounds start from
+    // the stats when the weapon wakes (published for scripts to read).
     float damage = 0.f;
     float force = 0.f;
     float range = 0.f;
