@@ -52,6 +52,17 @@ TEST_F(LoadSceneButtonTest, WithoutALoadingScreenTheSceneLoadsAtOnce) {
     EXPECT_TRUE(logged("no LoadingScreen on the main camera"));
 }
 
+TEST_F(LoadSceneButtonTest, AScreenRemovedMidFadeEndsItsFadeAndTheSceneStillLoads) {
+    makeScene(true);
+    frames(1);
+    button->StartLoading();
+    framesOf(3, kFrame);
+    Destroy(object("Main Camera"));
+    framesOf(1, kFrame); // gone at the end of this frame; the fade runs on the button
+    framesOf(1, kFrame);
+    EXPECT_EQ(sceneName(), "Mission");
+}
+
 TEST_F(LoadSceneButtonTest, AnUnknownSceneNumberIsRefusedAndTheSceneStays) {
     makeScene(true);
     button->SceneID = 7;
