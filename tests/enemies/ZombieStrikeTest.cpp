@@ -64,9 +64,9 @@ TEST_F(ZombieStrikeTest, ACorpseNearTheTargetNeverStrikes)
     const glm::vec3 body = z->transform().position();
     target->transform().setPosition(body + glm::vec3(0.5f, 0, 0));
     engine.runSeconds(2.5);
-    EXPECT_TRUE(z) << "the body is still there";
-    EXPECT_LE(z->TargetDistance, 1.0f);
     EXPECT_FLOAT_EQ(player->hitPoints, 100.f);
+    ASSERT_TRUE(z) << "the body is still there, not removed as after a blow";
+    EXPECT_LE(z->TargetDistance, 1.0f);
     EXPECT_EQ(z->behavior, "SeeTarget");
 
     // Nor does a blow called on a corpse by name.
