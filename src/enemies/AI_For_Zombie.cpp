@@ -12,6 +12,7 @@
 #include "game_state/PlayerPref.h"
 #include "game_state/hooks/DescribeHooks.h"
 #include "game_state/hooks/MissionHooks.h"
+#include "kits/fps/FpsPlayer.h"
 
 #include <glm/geometric.hpp>
 
@@ -32,7 +33,7 @@ void AI_For_Zombie::describe(TypeBuilder<AI_For_Zombie>& t) {
         .method("Hit", &AI_For_Zombie::Hit);
 }
 
-GameObject* AI_For_Zombie::player() const { return player_.get(); }
+FpsPlayer* AI_For_Zombie::player() const { return player_.get(); }
 
 // The agent and the state machine are taken at wake-up, so a hit in the spawn frame (before
 // Start) still stops the agent and plays the pose.
@@ -47,7 +48,7 @@ void AI_For_Zombie::Start() {
         Log::warning("AI_For_Zombie on '{}': no Target_ when it started; it stands still and never strikes", name());
     else if (nav)
         nav->SetDestination(Target_->transform().position());
-    player_ = GameObject::Find("FPS Player");
+    if (Ref<GameObject> p = GameObject::Find("FPS Player")) player_ = p->GetComponent<FpsPlayer>();
 }
 
 void AI_For_Zombie::Update() {
@@ -63,9 +64,7 @@ void AI_For_Zombie::Update() {
 
 void AI_For_Zombie::Hit() {
     if (Is_zombie_kill) return;
-    // The kit's player publishes ApplyDamage(amount, attacker, melee).
-    const Value blow[] = {Value(kStrikeDamage), Value(Ref<Object>()), Value(true)};
-    if (player_) player_->SendMessage("ApplyDamage", blow);
+    if (player_) player_->ApplyDamage(kStrikeDamage, nullptr, true);
 }
 
 void AI_For_Zombie::ApplyDemange(float demage) {

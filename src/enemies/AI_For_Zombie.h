@@ -26,6 +26,7 @@
 namespace gw {
 
 class Animator;
+class FpsPlayer;
 class NavMeshAgent;
 
 class AI_For_Zombie : public Component, public ZombieHooks {
@@ -54,8 +55,8 @@ public:
     void ApplyDemange(float demage) override;
     void Hit();
 
-    // The player object "FPS Player" taken at start; empty without a player.
-    GameObject* player() const;
+    // The player component of "FPS Player" taken at start; empty without a player.
+    FpsPlayer* player() const;
 
 protected:
     void Awake() override;
@@ -69,7 +70,7 @@ private:
     void playDeathPose();
     void playSound(const std::string& clip);
 
-    Ref<GameObject> player_;
+    Ref<FpsPlayer> player_;
 };
 
 } // namespace gw

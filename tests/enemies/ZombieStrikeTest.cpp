@@ -4,6 +4,7 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game_state/PlayerPref.h"
+#include "kits/fps/FpsPlayer.h"
 
 #include <glm/geometric.hpp>
 
@@ -39,8 +40,7 @@ TEST_F(ZombieStrikeTest, WalksToItsTargetOnTheMeshAndStrikesOnceForTen)
     EXPECT_LE(z->TargetDistance, AI_For_Zombie::kStrikeDistance);
     EXPECT_EQ(z->behavior, "default");
     EXPECT_FLOAT_EQ(player->hitPoints, 90.f);
-    EXPECT_EQ(player->meleeBlows, 1);
-    EXPECT_EQ(player->lastAttacker, nullptr);
+    EXPECT_EQ(player->lastAttacker(), nullptr);
     ASSERT_FALSE(manager->healthReports.empty());
     EXPECT_FLOAT_EQ(manager->healthReports.back(), 90.f);
 
@@ -78,7 +78,7 @@ TEST_F(ZombieStrikeTest, ALivingZombieCalledToHitStrikesTheKitPlayer)
 {
     Ref<AI_For_Zombie> z = spawnZombie({9, 0, 0});
     engine.frame();
-    ASSERT_EQ(z->player(), player->gameObject());
+    ASSERT_EQ(z->player(), player);
     ASSERT_TRUE(z->CallMethod("Hit"));
     EXPECT_FLOAT_EQ(player->hitPoints, 90.f);
 }

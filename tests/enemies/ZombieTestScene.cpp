@@ -6,24 +6,13 @@
 #include "engine/nav/Navigation.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/hooks/DescribeHooks.h"
+#include "kits/fps/FpsPlayer.h"
 
 #include <nlohmann/json.hpp>
 
 namespace gw {
 
 GW_REGISTER_COMPONENT(MissionStandIn)
-GW_REGISTER_COMPONENT(PlayerStandIn)
-
-void PlayerStandIn::describe(TypeBuilder<PlayerStandIn>& t) { t.method("ApplyDamage", &PlayerStandIn::ApplyDamage); }
-
-void PlayerStandIn::ApplyDamage(float amount, GameObject* attacker, bool melee) {
-    hitPoints -= amount;
-    meleeBlows += melee ? 1 : 0;
-    lastAttacker = attacker;
-    if (Ref<GameObject> gp = GameObject::Find("GP_Manager"))
-        if (Ref<MissionStandIn> m = gp->GetComponent<MissionStandIn>()) m->Health(hitPoints);
-}
-
 void MissionStandIn::describe(TypeBuilder<MissionStandIn>& t) { describeMissionHooks(t); }
 
 void MissionStandIn::KillEnemy() { killCounterAtKill.push_back(PlayerPref::KillEnemy); }
@@ -32,7 +21,6 @@ namespace test {
 
 ZombieScene::ZombieScene() {
     engine.classes().add<MissionStandIn>();
-    engine.classes().add<PlayerStandIn>();
     engine.service<Navigation>();
     engine.scenes().templates().add("zombie_test_level", nlohmann::json::parse(R"({
       "name": "Level",
@@ -50,7 +38,7 @@ ZombieScene::ZombieScene() {
 
     GameObject* fps = engine.scenes().createObject("FPS Player");
     fps->transform().setPosition({0, 0, 0});
-    player = fps->AddComponent<PlayerStandIn>();
+    player = fps->AddComponent<FpsPlayer>();
     fps->wake();
 
     target = engine.scenes().createObject("PlayerTarget");

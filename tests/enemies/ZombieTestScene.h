@@ -16,17 +16,7 @@
 namespace gw {
 
 class AI_For_Zombie;
-
-// The kit's player as the zombie sees it: hit points taken by ApplyDamage.
-class PlayerStandIn : public Component {
-    GW_COMPONENT(PlayerStandIn, Component)
-public:
-    static void describe(TypeBuilder<PlayerStandIn>& t);
-    float hitPoints = 100.f;
-    int meleeBlows = 0;
-    GameObject* lastAttacker = nullptr;
-    void ApplyDamage(float amount, GameObject* attacker, bool melee);
-};
+class FpsPlayer;
 
 // Records the mission manager calls a zombie makes, with the kill counter seen at each.
 class MissionStandIn : public Component, public MissionHooks {
@@ -65,7 +55,7 @@ protected:
     int played(const std::string& clip);
 
     MissionStandIn* manager = nullptr;
-    PlayerStandIn* player = nullptr;
+    FpsPlayer* player = nullptr;
     GameObject* target = nullptr;
 };
 
