@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "enemies/RegisterZombieTypes.h"
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
@@ -10,6 +11,7 @@ namespace gw {
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
+    registerZombieTypes(classes);
     registerLoadingTypes(classes);
 }
 
