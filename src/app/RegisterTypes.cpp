@@ -3,12 +3,14 @@
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
+#include "mission/RegisterMissionTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
+    registerMissionTypes(classes);
 }
 
 } // namespace gw
