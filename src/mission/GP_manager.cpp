@@ -175,6 +175,7 @@ void GP_manager::setUp()
     PlayerPref::IsGamePause = false;
     PlayerPref::isMinesTextShow = false;
     outcome_ = Outcome::None;
+    decidedKills_ = 0;
     failedShown_ = false;
     clockRed_ = false;
 
@@ -375,14 +376,14 @@ void GP_manager::CheckMissionCompleteCondition()
     // Decided already, or the player died and the failed window is on its way.
     if (outcome_ != Outcome::None || PlayerPref::IsGameOver) return;
     if (!GPMissionInfo.IsExtraItemPick) {
-        outcome_ = Outcome::Completed;
+        decide(Outcome::Completed);
         ratesusandlevelcompletesave();
         Invoke("GameCompleted", kCompleteWindowDelay);
         Invoke("TimeControll", kTimeStopDelay);
         return;
     }
     if (PlayerPref::ExtraTask_achivement >= GPMissionInfo.TotalExtraItemPick) {
-        outcome_ = Outcome::Completed;
+        decide(Outcome::Completed);
         if (GP_animation* b = banners()) b->ExtraTaskCompleteHide();
         ratesusandlevelcompletesave();
         Invoke("GameCompleted", kCompleteWindowDelay);
@@ -434,7 +435,7 @@ void GP_manager::GameCompleted()
 void GP_manager::GameOver()
 {
     if (outcome_ == Outcome::Completed || failedShown_) return;
-    outcome_ = Outcome::Failed;
+    if (outcome_ == Outcome::None) decide(Outcome::Failed);
     failedShown_ = true;
     setMasterVolume(0.f);
     missionKit().setFailedLook(true);
@@ -448,9 +449,16 @@ void GP_manager::GameOver()
     Time::setTimeScale(0.f);
 }
 
+void GP_manager::decide(Outcome outcome)
+{
+    outcome_ = outcome;
+    decidedKills_ = PlayerPref::KillEnemy;
+}
+
 void GP_manager::payMission(const Ref<Text>& cashText)
 {
-    const int32_t pay = missionPay(PlayerPref::KillEnemy);
+    // Kills after the decision count in the statistics but not in the pay.
+    const int32_t pay = missionPay(decidedKills_);
     PlayerPref::TotalDoller = Prefs::GetInt(PrefKeys::TotalDoller) + pay;
     setText(cashText, "+" + std::to_string(pay));
     Prefs::SetInt(PrefKeys::TotalDoller, PlayerPref::TotalDoller);
@@ -465,7 +473,7 @@ std::string GP_manager::randomHint()
 void GP_manager::Timeover(glm::vec3 position)
 {
     if (outcome_ != Outcome::None) return;  // once per mission
-    outcome_ = Outcome::Failed;
+    decide(Outcome::Failed);
     missionKit().damagePlayer(static_cast<float>(kTimeoverDamage));
     Health(0.f);
     missionKit().showExplosion(position);

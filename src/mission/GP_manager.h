@@ -127,6 +127,7 @@ private:
     void setHudShown(bool shown);
     void showTwoDigits(const Ref<Text>& text, int32_t value);
     std::string randomHint();
+    void decide(Outcome outcome);
     void payMission(const Ref<Text>& cashText);
     void setScopeControlsShown(bool shown);
     void setCrosshairImages(bool on);
@@ -136,6 +137,7 @@ private:
     class GP_animation* banners() const;
 
     Outcome outcome_ = Outcome::None;
+    int32_t decidedKills_ = 0;  // kills when the outcome was decided: the pay
     bool failedShown_ = false;
     bool clockRed_ = false;
     RoutineHandle scopeSwitch_;  // the pending switch to layer 22
