@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/InputActions.h"
+#include "engine/platform/Platform.h"
 #include "game_state/PlayerPref.h"
 
 #include <nlohmann/json.hpp>
@@ -123,8 +124,7 @@ void SceneMissionKit::setCameraFieldOfView(GameObject* camera, float degrees)
 
 bool SceneMissionKit::networkReachable()
 {
-    // Headless and desktop builds have no reachability report yet: treated as offline.
-    return false;
+    return Engine::current().service<Platform>().networkReachable();
 }
 
 bool SceneMissionKit::backKeyReleased()

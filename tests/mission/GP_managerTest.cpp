@@ -517,7 +517,7 @@ TEST_F(ScopeTest, RaisingShowsTheOverlayAQuarterSecondLater)
     gp().Zoom_in1();
     EXPECT_EQ(PlayerPref::Fov, 25);
     EXPECT_TRUE(PlayerPref::IsZoom);
-    EXPECT_EQ(at("/HUD/ZoomSlider")->GetComponent<Slider>()->value(), 25.f);
+    EXPECT_EQ(at("/HUD/Zoomimage/ZoomSlider")->GetComponent<Slider>()->value(), 25.f);
     for (const char* control : {"/FPSMenu/MoveInput", "/FPSMenu/Jump", "/FPSMenu/garnade", "/FPSMenu/Gun", "/HUD/Menu/PauseButton"})
         EXPECT_FALSE(at(control)->activeSelf()) << control;
     EXPECT_FALSE(at("/HUD/Menu/crossCentre")->GetComponent<Image>()->enabled());
@@ -528,7 +528,7 @@ TEST_F(ScopeTest, RaisingShowsTheOverlayAQuarterSecondLater)
     EXPECT_TRUE(shown("/HUD/Zoomimage"));
     EXPECT_EQ(gun->layer(), 22);
 
-    at("/HUD/ZoomSlider")->GetComponent<Slider>()->setValue(9.f);
+    at("/HUD/Zoomimage/ZoomSlider")->GetComponent<Slider>()->setValue(9.f);
     EXPECT_EQ(PlayerPref::Fov, 9);
 
     gp().Zoom_out();
