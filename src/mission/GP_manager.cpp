@@ -228,6 +228,15 @@ void GP_manager::updateClock()
     if (PlayerPref::isExtraItemPick && tempt <= 0.f) Timeover(missionKit().mainCameraPosition());
 }
 
+void GP_manager::applyMissionInfo(const GP_MissionInfo& values)
+{
+    GPMissionInfo = values;
+    if (!started()) return;  // set-up copies them
+    PlayerPref::DefuseBombTime = values.TotalExtraItemTime;
+    PlayerPref::isExtraItemPick = values.IsExtraItemPick;
+    PlayerPref::TotalExtraTask = values.TotalExtraItemPick;
+}
+
 // ---- HUD ----
 
 void GP_manager::showCurrencies()

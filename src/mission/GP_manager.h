@@ -107,6 +107,9 @@ public:
     void armorend();
     void ArmorAdsShow();
 
+    // The level's values: the record, and the shared-state copies when set-up already ran.
+    void applyMissionInfo(const GP_MissionInfo& values);
+
     // The mission's decided outcome.
     enum class Outcome { None, Completed, Failed };
     Outcome outcome() const { return outcome_; }

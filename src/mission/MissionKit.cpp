@@ -55,6 +55,15 @@ bool writeIntField(Component& c, std::string_view field, int32_t value)
     return f->read(&c, nlohmann::json(value), ctx, error);
 }
 
+bool writeFloatField(GameObject* object, std::string_view field, float value)
+{
+    Component* c = componentWithField(object, field);
+    if (!c) return false;
+    PlainFieldContext ctx;
+    std::string error;
+    return c->type().findField(field)->read(c, nlohmann::json(value), ctx, error);
+}
+
 GameObject* weaponObject() { return PlayerPref::CurrentGun.get(); }
 
 } // namespace
@@ -120,6 +129,16 @@ void SceneMissionKit::setFailedLook(bool on)
 void SceneMissionKit::setCameraFieldOfView(GameObject* camera, float degrees)
 {
     callPublished(camera, "SetFieldOfView", {Value(degrees)});
+}
+
+void SceneMissionKit::placePlayer(glm::vec3 position, float yawDegrees, float minimumX, float maximumX, GameObject* lookControl)
+{
+    if (GameObject* player = GameObject::Find("FPS Player").get()) player->transform().setPosition(position);
+    GameObject* camera = GameObject::Find("FPS Camera").get();
+    writeFloatField(camera, "rotationY", yawDegrees);
+    GameObject* limits = lookControl ? lookControl : camera;
+    writeFloatField(limits, "minimumX", minimumX);
+    writeFloatField(limits, "maximumX", maximumX);
 }
 
 bool SceneMissionKit::networkReachable()

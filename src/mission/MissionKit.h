@@ -48,6 +48,9 @@ public:
     virtual void setFailedLook(bool on) = 0;
     // Field of view of a camera object, degrees.
     virtual void setCameraFieldOfView(GameObject* camera, float degrees) = 0;
+    // Puts "FPS Player" at `position`, turns its look control ("FPS Camera") to `yawDegrees`
+    // and gives `lookControl` (that control when null) the pitch limits, degrees.
+    virtual void placePlayer(glm::vec3 position, float yawDegrees, float minimumX, float maximumX, GameObject* lookControl) = 0;
     // The device has some network connection.
     virtual bool networkReachable() = 0;
     // The back key went up this frame. On the desktop Escape stands in for the phone's back
@@ -71,6 +74,7 @@ public:
     void setCameraFieldOfView(GameObject* camera, float degrees) override;
     bool networkReachable() override;
     bool backKeyReleased() override;
+    void placePlayer(glm::vec3 position, float yawDegrees, float minimumX, float maximumX, GameObject* lookControl) override;
 
 };
 

@@ -4,9 +4,12 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/LevelMissionInfo.h"
+#include "mission/LevelZombieInfo.h"
 #include "mission/PlayerAngle.h"
 #include "mission/SetFPSAngle.h"
 #include "mission/Snipercontroller.h"
+#include "mission/StartLevel_info.h"
 #include "mission/TimeManager.h"
 
 namespace gw {
@@ -20,6 +23,9 @@ void registerMissionTypes(ClassDB& classes)
     classes.add<TimeManager>();
     classes.add<PlayerAngle>();
     classes.add<SetFPSAngle>();
+    classes.add<LevelMissionInfo>();
+    classes.add<LevelZombieInfo>();
+    classes.add<StartLevel_info>();
 }
 
 } // namespace gw

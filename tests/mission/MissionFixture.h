@@ -31,6 +31,8 @@ struct StandInKit : MissionKit {
     bool hasWeapon = true;
     WeaponRounds rounds{12, 30, 60};
     float weaponCameraFov = 0.f;
+    struct Pose { glm::vec3 position{0.f}; float yaw = 0.f, minimumX = 0.f, maximumX = 0.f; } placed;
+    int placements = 0;
 
     void healPlayer(float hp) override { heals.push_back(hp); }
     void damagePlayer(float hp) override { damages.push_back(hp); }
@@ -40,6 +42,7 @@ struct StandInKit : MissionKit {
     glm::vec3 mainCameraPosition() override { return {1.f, 2.f, 3.f}; }
     void setFailedLook(bool on) override { failedLook = on; }
     void setCameraFieldOfView(GameObject*, float degrees) override { weaponCameraFov = degrees; }
+    void placePlayer(glm::vec3 p, float yaw, float lo, float hi, GameObject*) override { placed = {p, yaw, lo, hi}; ++placements; }
     bool networkReachable() override { return online; }
     bool backKeyReleased() override { return backReleased; }
 };
