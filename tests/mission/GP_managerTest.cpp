@@ -519,23 +519,23 @@ TEST_F(ScopeTest, RaisingShowsTheOverlayAQuarterSecondLater)
     gp().Zoom_in1();
     EXPECT_EQ(PlayerPref::Fov, 25);
     EXPECT_TRUE(PlayerPref::IsZoom);
-    EXPECT_EQ(at("/HUD/Zoomimage/ZoomSlider")->GetComponent<Slider>()->value(), 25.f);
+    EXPECT_EQ(at("/HUD/Menu/Zoomimage/ZoomSlider")->GetComponent<Slider>()->value(), 25.f);
     for (const char* control : {"/FPSMenu/MoveInput", "/FPSMenu/Jump", "/FPSMenu/garnade", "/FPSMenu/Gun", "/HUD/Menu/PauseButton"})
         EXPECT_FALSE(at(control)->activeSelf()) << control;
     EXPECT_FALSE(at("/HUD/Menu/crossCentre")->GetComponent<Image>()->enabled());
     frames(14);
-    EXPECT_FALSE(shown("/HUD/Zoomimage"));
+    EXPECT_FALSE(shown("/HUD/Menu/Zoomimage"));
     EXPECT_EQ(gun->layer(), 8);
     frames(1);
-    EXPECT_TRUE(shown("/HUD/Zoomimage"));
+    EXPECT_TRUE(shown("/HUD/Menu/Zoomimage"));
     EXPECT_EQ(gun->layer(), 22);
 
-    at("/HUD/Zoomimage/ZoomSlider")->GetComponent<Slider>()->setValue(9.f);
+    at("/HUD/Menu/Zoomimage/ZoomSlider")->GetComponent<Slider>()->setValue(9.f);
     EXPECT_EQ(PlayerPref::Fov, 9);
 
     gp().Zoom_out();
     EXPECT_FALSE(PlayerPref::IsZoom);
-    EXPECT_FALSE(shown("/HUD/Zoomimage"));
+    EXPECT_FALSE(shown("/HUD/Menu/Zoomimage"));
     EXPECT_TRUE(at("/FPSMenu/MoveInput")->activeSelf());
     EXPECT_EQ(kit.weaponCameraFov, 90.f);
     EXPECT_TRUE(at("/HUD/Menu/crossCentre")->GetComponent<Image>()->enabled());
@@ -550,7 +550,7 @@ TEST_F(ScopeTest, LoweringBeforeTheOverlayCancelsIt)
     gp().Zoom_out();
     EXPECT_FALSE(gp().scopeSwitchPending());
     seconds(1.0);
-    EXPECT_FALSE(shown("/HUD/Zoomimage"));
+    EXPECT_FALSE(shown("/HUD/Menu/Zoomimage"));
     EXPECT_EQ(gun->layer(), 8);
 }
 
@@ -559,10 +559,10 @@ TEST_F(ScopeTest, TheOverlayWaitsWhileTheGameIsFrozen)
     gp().Zoom_in1();
     Time::setTimeScale(0.f);
     frames(60);
-    EXPECT_FALSE(shown("/HUD/Zoomimage"));
+    EXPECT_FALSE(shown("/HUD/Menu/Zoomimage"));
     Time::setTimeScale(1.f);
     frames(16);
-    EXPECT_TRUE(shown("/HUD/Zoomimage"));
+    EXPECT_TRUE(shown("/HUD/Menu/Zoomimage"));
 }
 
 TEST_F(MissionTest, RateOfferWaitsInRealTimeAndIsNeverOfferedAfterRating)
