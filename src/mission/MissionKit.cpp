@@ -6,11 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/InputActions.h"
 #include "engine/platform/Platform.h"
 #include "game_state/PlayerPref.h"
-
-#include <nlohmann/json.hpp>
+#include "kits/fps/CameraControl.h"
+#include "kits/fps/FpsPlayer.h"
+#include "kits/fps/KitLinks.h"
+#include "kits/fps/MouseLook.h"
+#include "kits/fps/Weapon.h"
+#include "kits/fps/WeaponEffects.h"
+#include "kits/fps/WeaponSet.h"
 
 #include <vector>
 
@@ -18,53 +24,15 @@ namespace gw {
 
 namespace {
 
-// Plain int fields need no references resolved.
-class PlainFieldContext : public FieldContext {
-public:
-    GameObject* resolveObject(std::string_view, std::string& error) override { error = "no references here"; return nullptr; }
-    bool resolveTemplate(std::string_view, TemplateRef&, std::string& error) override { error = "no templates here"; return false; }
-    std::string pathOf(const GameObject*) override { return {}; }
-};
-
-Component* componentWithField(GameObject* object, std::string_view field)
+Weapon* weaponInHandOf(WeaponSet* set)
 {
-    if (!object) return nullptr;
-    for (const auto& c : object->components())
-        if (c->type().findField(field)) return c.get();
-    return nullptr;
+    if (!set) return nullptr;
+    const auto index = static_cast<std::size_t>(PlayerPref::CurrentGunIndex);
+    if (PlayerPref::CurrentGunIndex < 0 || index >= set->weapons.size()) return nullptr;
+    return set->weapons[index].get();
 }
 
-bool readIntField(Component& c, std::string_view field, int32_t& out)
-{
-    const FieldInfo* f = c.type().findField(field);
-    if (!f) return false;
-    PlainFieldContext ctx;
-    nlohmann::json j;
-    f->write(&c, j, ctx);
-    if (!j.is_number_integer()) return false;
-    out = j.get<int32_t>();
-    return true;
-}
-
-bool writeIntField(Component& c, std::string_view field, int32_t value)
-{
-    const FieldInfo* f = c.type().findField(field);
-    if (!f) return false;
-    PlainFieldContext ctx;
-    std::string error;
-    return f->read(&c, nlohmann::json(value), ctx, error);
-}
-
-bool writeFloatField(GameObject* object, std::string_view field, float value)
-{
-    Component* c = componentWithField(object, field);
-    if (!c) return false;
-    PlainFieldContext ctx;
-    std::string error;
-    return c->type().findField(field)->read(c, nlohmann::json(value), ctx, error);
-}
-
-GameObject* weaponObject() { return PlayerPref::CurrentGun.get(); }
+Camera* cameraOf(GameObject* object) { return object ? object->GetComponent<Camera>().get() : nullptr; }
 
 } // namespace
 
@@ -79,40 +47,36 @@ bool callPublished(GameObject* object, std::string_view method, std::initializer
 
 void SceneMissionKit::healPlayer(float hitPoints)
 {
-    callPublished(GameObject::Find("FPS Player").get(), "HealPlayer", {Value(hitPoints)});
+    if (FpsPlayer* player = kit::player()) player->HealPlayer(hitPoints);
 }
 
 void SceneMissionKit::damagePlayer(float hitPoints)
 {
-    callPublished(GameObject::Find("FPS Player").get(), "ApplyDamage",
-                  {Value(hitPoints), Value(Ref<Object>()), Value(false)});
+    if (FpsPlayer* player = kit::player()) player->ApplyDamage(hitPoints, nullptr, false);
 }
 
 void SceneMissionKit::showExplosion(glm::vec3 position)
 {
-    GameObject* player = GameObject::Find("FPS Player").get();
+    // The player's effects, reached as the kit does: the main camera's control and its player.
+    CameraControl* control = kit::cameraControl();
+    GameObject* player = control && control->playerObj ? control->playerObj.get() : kit::playerObject();
     if (!player) return;
-    for (auto& child : player->GetComponentsInChildren<Component>(true))
-        if (child && child->type().findMethod("ShowExplosion")) {
-            child->CallMethod("ShowExplosion", std::vector<Value>{Value(position)});
-            return;
-        }
+    if (auto effects = player->GetComponent<WeaponEffects>()) effects->ShowExplosion(position);
 }
 
 bool SceneMissionKit::weaponInHand(WeaponRounds& out)
 {
-    Component* weapon = componentWithField(weaponObject(), "bulletsLeft");
+    Weapon* weapon = weaponInHandOf(kit::weaponSet());
     if (!weapon) return false;
-    WeaponRounds r;
-    if (!readIntField(*weapon, "bulletsLeft", r.bulletsLeft) || !readIntField(*weapon, "ammo", r.ammo)) return false;
-    if (!readIntField(*weapon, "maxAmmo", r.maxAmmo) && !readIntField(*weapon, "maxSpare", r.maxAmmo)) return false;
-    out = r;
+    out.bulletsLeft = weapon->bulletsLeft;
+    out.ammo = weapon->ammo;
+    out.maxAmmo = weapon->stats.maxSpare;
     return true;
 }
 
 void SceneMissionKit::setSpareRounds(int32_t ammo)
 {
-    if (Component* weapon = componentWithField(weaponObject(), "ammo")) writeIntField(*weapon, "ammo", ammo);
+    if (Weapon* weapon = weaponInHandOf(kit::weaponSet())) weapon->ammo = ammo;
 }
 
 glm::vec3 SceneMissionKit::mainCameraPosition()
@@ -123,28 +87,27 @@ glm::vec3 SceneMissionKit::mainCameraPosition()
 
 void SceneMissionKit::setFailedLook(bool on)
 {
-    callPublished(GameObject::Find("Main Camera").get(), "SetColorGrading", {Value(on)});
+    if (Camera* camera = cameraOf(GameObject::Find("Main Camera").get())) camera->SetColorGrading(on);
 }
 
 void SceneMissionKit::setCameraFieldOfView(GameObject* camera, float degrees)
 {
-    callPublished(camera, "SetFieldOfView", {Value(degrees)});
+    if (Camera* c = cameraOf(camera)) c->SetFieldOfView(degrees);
 }
 
 void SceneMissionKit::placePlayer(glm::vec3 position, float yawDegrees, float minimumX, float maximumX, GameObject* lookControl)
 {
-    if (GameObject* player = GameObject::Find("FPS Player").get()) player->transform().setPosition(position);
+    if (GameObject* player = kit::playerObject()) player->transform().setPosition(position);
     GameObject* camera = GameObject::Find("FPS Camera").get();
-    writeFloatField(camera, "rotationY", yawDegrees);
-    GameObject* limits = lookControl ? lookControl : camera;
-    writeFloatField(limits, "minimumX", minimumX);
-    writeFloatField(limits, "maximumX", maximumX);
+    if (MouseLook* look = camera ? camera->GetComponent<MouseLook>().get() : nullptr) look->rotationY = yawDegrees;
+    GameObject* limitsOn = lookControl ? lookControl : camera;
+    if (MouseLook* limits = limitsOn ? limitsOn->GetComponent<MouseLook>().get() : nullptr) {
+        limits->minimumX = minimumX;
+        limits->maximumX = maximumX;
+    }
 }
 
-bool SceneMissionKit::networkReachable()
-{
-    return Engine::current().service<Platform>().networkReachable();
-}
+bool SceneMissionKit::networkReachable() { return Engine::current().service<Platform>().networkReachable(); }
 
 bool SceneMissionKit::backKeyReleased()
 {

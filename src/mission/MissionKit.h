@@ -2,10 +2,10 @@
 // MissionKit: what the mission components need from the character kit, the cameras and the
 // device, gathered in one place so the mission runs (and is tested) headless with stand-ins.
 //
-// The scene implementation (SceneMissionKit) reaches the kit through published methods by
-// name: "FPS Player" (HealPlayer(float), ApplyDamage(float, object, bool)), the explosion of
-// the player's WeaponEffects (ShowExplosion(vector)), "Main Camera" (SetColorGrading(bool)).
-// A piece that is missing is skipped, as the game's failures are silent.
+// The scene implementation (SceneMissionKit) uses the character kit's player rig: the player
+// on "FPS Player", its weapon set (the weapon in hand is its order at CurrentGunIndex), its
+// weapon effects, the look control on "FPS Camera", and the cameras. A piece that is missing
+// is skipped, as the game's failures are silent.
 //
 // Every call happens on the main thread inside frame code.
 

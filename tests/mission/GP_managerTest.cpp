@@ -149,8 +149,8 @@ TEST_F(MissionTest, TenKillsCompleteTwoSecondsLaterAndStopTimeAtThree)
 {
     Prefs::SetInt(PrefKeys::TotalDoller, 100);
     Prefs::SetInt(PrefKeys::Total_unlock_levels, 1);
-    PlayerPref::CurrentWeaponName = "M4";
     startMission();
+    PlayerPref::CurrentWeaponName = "M4";  // the weapon in hand at the kills
     seconds(30.0);
     kill(9);
     EXPECT_EQ(textAt("/HUD/Menu/TxtKill"), "9/10");

@@ -29,8 +29,8 @@ TEST_F(MissionTest, MenuPathBuildsTheLevelOfTheMissionWhenLevelNoIsUnset)
     EXPECT_FALSE(PlayerPref::IsComeFromMenu);
     EXPECT_TRUE(shown("/HUD/TargetTask"));
     EXPECT_TRUE(TouchControls::Find()->IsShown());
-    EXPECT_EQ(at("/Main Camera")->GetComponent<Camera>()->farClipPlane, 500.f);
-    EXPECT_FLOAT_EQ(at("/Main Camera")->GetComponent<Camera>()->nearClipPlane, 0.01f);
+    EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->farClipPlane, 500.f);
+    EXPECT_FLOAT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->nearClipPlane, 0.01f);
     EXPECT_FALSE(shown("/HUD/SkipButton"));
 }
 
