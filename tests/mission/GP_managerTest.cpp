@@ -2,6 +2,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game_state/AllMissionInfo.h"
+#include "mission/TimeManager.h"
 #include "game_state/PrefKeys.h"
 
 #include <cmath>
@@ -573,6 +574,39 @@ TEST_F(MissionTest, RateOfferWaitsInRealTimeAndIsNeverOfferedAfterRating)
     EXPECT_TRUE(gp().IsInvoking("GameCompleted"));
     gp().RateUs("https://example.invalid");
     EXPECT_EQ(Prefs::GetInt(PrefKeys::IsRate), 1);
+}
+
+} // namespace
+} // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST_F(MissionTest, ResetRedrawsFromTheStoreAndLeavesTheMirrors)
+{
+    startMission();
+    Prefs::SetInt(PrefKeys::TotalDoller, 640);
+    Prefs::SetInt(PrefKeys::TotalMedal, 9);
+    Prefs::SetInt(PrefKeys::TotalGarnade, 4);
+    Prefs::SetInt(PrefKeys::TotalArmor, 11);
+    gp().Reset();
+    EXPECT_EQ(textAt("/HUD/Menu/TxtCash"), "640");
+    EXPECT_EQ(textAt("/HUD/Menu/TxtMedal"), "9");
+    EXPECT_EQ(textAt("/HUD/Menu/TxtGarnade"), "04");
+    EXPECT_EQ(textAt("/HUD/Menu/TxtArmor"), "11");
+    EXPECT_EQ(PlayerPref::TotalDoller, 0);
+    EXPECT_EQ(PlayerPref::TotalGrenade, 0);
+}
+
+TEST_F(MissionTest, SniperModeIsOffAndSlowMotionScalesTheFixedStep)
+{
+    Prefs::SetInt(PrefKeys::issniper, 1);
+    startMission();
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::issniper), 0);
+    TimeManager& slow = *GameObject::Find("TimeManager")->GetComponent<TimeManager>();
+    slow.DoSlowmotion();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.001f);
 }
 
 } // namespace
