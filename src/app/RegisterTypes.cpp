@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "enemies/RegisterZombieTypes.h"
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
@@ -11,6 +12,7 @@ void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
     registerMissionTypes(classes);
+    registerZombieTypes(classes);
 }
 
 } // namespace gw
