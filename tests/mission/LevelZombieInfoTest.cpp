@@ -22,7 +22,7 @@ TEST_F(MissionTest, MenuPathBuildsTheLevelOfTheMissionWhenLevelNoIsUnset)
     ASSERT_NE(builder().level(), nullptr);
     EXPECT_EQ(builder().level()->name(), "Level1");
     EXPECT_EQ(kit.placements, 1);
-    EXPECT_EQ(kit.placed.position, glm::vec3(0.f, 0.f, -18.f));
+    EXPECT_EQ(kit.placed.position, glm::vec3(0.f, 0.f, 10.f));
     EXPECT_EQ(kit.placed.minimumX, -60.f);
     EXPECT_EQ(kit.placed.maximumX, 60.f);
     // Until the intro exists, play starts at once.

@@ -52,11 +52,13 @@ protected:
     MissionTest() { engine.service<MissionKitLink>().install(&kit); }
     ~MissionTest() override { engine.service<MissionKitLink>().install(nullptr); }
 
-    // Loads Mission.json and runs its first frame (every Start).
-    void startMission()
+    // Loads Mission.json and runs its first frame (every Start). The level's zombie spawner
+    // is held back, so long runs test the manager alone.
+    void startMission(bool zombies = false)
     {
         std::string error;
         ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
+        if (GameObject* spawner = at("/Level1/ZombieSpawner"); spawner && !zombies) spawner->SetActive(false);
         frames(1);
         ASSERT_NE(manager(), nullptr);
     }

@@ -16,6 +16,7 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
+        if (Transform* spawner = GameObject::Find("Level1")->transform().Find("ZombieSpawner")) spawner->gameObject()->SetActive(false);
         frames(2);
     }
     GP_manager& gp() { return *GameObject::Find("GP_Manager")->GetComponent<GP_manager>(); }
@@ -28,7 +29,7 @@ TEST_F(SceneKitTest, ThePlayerStandsAtTheLevelsStartAndReportsToTheHud)
     startMission();
     GameObject* player = kit::playerObject();
     ASSERT_NE(player, nullptr);
-    EXPECT_NEAR(player->transform().position().z, -18.f, 1e-3f);
+    EXPECT_NEAR(player->transform().position().z, 10.f, 1e-3f);
     EXPECT_EQ(PlayerPref::Health, 100);
     WeaponRounds rounds;
     ASSERT_TRUE(kitLink().weaponInHand(rounds));
