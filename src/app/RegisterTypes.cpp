@@ -5,12 +5,14 @@
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
 #include "loading/RegisterLoadingTypes.h"
+#include "mission/RegisterMissionTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
+    registerMissionTypes(classes);
     registerZombieTypes(classes);
     registerLoadingTypes(classes);
 }
