@@ -4,10 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/Navigation.h"
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsService.h"
+#include "game_state/AllMissionInfo.h"
 #include "game_state/PlayerPref.h"
 #include "kits/adsdk/AdSettings.h"
 #include "kits/adsdk/Advertisement.h"
@@ -22,13 +24,31 @@ namespace gw {
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 
-// What the level list does when mission N is picked: the mission scene reads these as it
-// starts. The task and kill target follow from the mission table once it is in the scene.
-void selectMissionFromCommandLine(int mission) {
-    PlayerPref::MissionNo = mission;
+// What the menu's loader does when mission N is picked (its steps 1-3 and 6): the mission
+// scene reads these as it starts. The table is the template both scenes place.
+bool selectMissionFromCommandLine(Engine& engine, int mission, std::string& error) {
+    BuildResult built = engine.scenes().loader().buildTemplate("mission_table");
+    if (!built.ok()) {
+        error = "the mission table cannot be read:\n" + built.errorText();
+        return false;
+    }
+    Ref<AllMissionInfo> table = built.roots.front()->GetComponent<AllMissionInfo>();
+    if (!table || !table->hasEntry(mission)) {
+        const std::size_t count = table ? table->TotalKillInMission.size() : 0;
+        error = "there is no mission " + std::to_string(mission) + " (the mission table has " + std::to_string(count) +
+                (count == 1 ? " mission)" : " missions)");
+        return false;
+    }
+    const std::size_t i = static_cast<std::size_t>(mission - 1);
     PlayerPref::LevelNo = mission;
+    PlayerPref::MissionNo = mission;
+    PlayerPref::MissionTask = table->MissionTask[i];
+    PlayerPref::MissionName = table->MissionName[i];
+    PlayerPref::TotalEnemy = table->TotalKillInMission[i];
+    Log::line("total kill in names are " + std::to_string(PlayerPref::TotalEnemy));
     PlayerPref::IsComeFromMenu = true;
     PlayerPref::IsReplayGame = false;
+    return true;
 }
 }  // namespace
 
@@ -59,7 +79,7 @@ bool Game::loadStartScene(std::string& error) {
     SceneManager& scenes = engine_->scenes();
     std::string name = "Menu";
     if (options_.mission) {
-        selectMissionFromCommandLine(*options_.mission);
+        if (!selectMissionFromCommandLine(*engine_, *options_.mission, error)) return false;
         name = "Mission";
     } else if (!options_.scene.empty()) {
         name = options_.scene;
