@@ -26,7 +26,7 @@ templates = {
      {"type": "PanelAnimation", "edge": "Right", "playOnStart": False, "inSeconds": 0.3, "outSeconds": 0.3}],
    "children": [{"name": "Label", "components": [rt(**FULL), {"type": "Text", "text": "", "fontSize": 26, "alignment": "MiddleCenter"}]}]},
  "mission_window": {"name": "Window", "active": False, "components": [rt((0.5,0.5), size=(640,440)),
-     {"type": "Image", "color": [0.05,0.06,0.08,0.92]}, {"type": "CanvasGroup"},
+     {"type": "Image", "color": [0.05,0.06,0.08,1]}, {"type": "CanvasGroup"},
      {"type": "PanelAnimation", "edge": "Center", "playOnStart": False, "inSeconds": 0.3, "outSeconds": 0.3}],
    "children": [{"name": "Title", "components": [rt((0,1),(1,1),(0.5,1),(0,-16),(0,60)), {"type": "Text", "text": "", "fontSize": 40, "alignment": "MiddleCenter"}]}]},
 }
@@ -173,7 +173,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      text("Quest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
      button("Replay", "REPLAY", (0.5,0), (-130,30), (230,70), [gp("Replay")], pivot=(0.5,0), color=[0.5,0.15,0.12,0.95]),
-     button("Home", "HOME", (0.5,0), (130,30), (230,70), [gp("Home")], pivot=(0.5,0))], size=(700,420), color=[0.12,0.03,0.03,0.92]),
+     button("Home", "HOME", (0.5,0), (130,30), (230,70), [gp("Home")], pivot=(0.5,0))], size=(700,420), color=[0.12,0.03,0.03,1]),
 ]}
 
 def tbutton(name, label, action, pos, size=(110,110)):
