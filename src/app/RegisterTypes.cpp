@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "enemies/RegisterEnemyTypes.h"
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
@@ -9,6 +10,7 @@ namespace gw {
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
+    registerEnemyTypes(classes);
 }
 
 } // namespace gw
