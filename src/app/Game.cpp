@@ -3,6 +3,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/Navigation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
@@ -44,6 +45,7 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
     engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
+    engine_->service<Navigation>();  // listens to scene loads: levels bake before they wake
     registerGameTypes(engine_->classes());
     Settings& settings = engine_->service<Settings>();
     settings.load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);

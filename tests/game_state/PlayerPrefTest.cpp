@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,9 @@ TEST(PlayerPref, ResetRestoresEveryInitialValue)
     Engine engine;
     engine.scenes().createEmptyScene("Mission");
     PlayerPref::CurrentGun = engine.scenes().createObject("Sniper");
-    ASSERT_TRUE(PlayerPref::CurrentGun.id().valid());
+    PlayerPref::Menu_Loading = engine.scenes().createObject("LoadingSlder")->AddComponent<Slider>();
+    ASSERT_TRUE(PlayerPref::CurrentGun);
+    ASSERT_TRUE(PlayerPref::Menu_Loading);
     for (const Field& f : fields()) {
         f.change();
         ASSERT_NE(f.read(), f.initial) << f.name << " was not changed by the fixture";

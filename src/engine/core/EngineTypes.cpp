@@ -4,6 +4,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UITypes.h"
 
 namespace gw {
@@ -13,6 +15,8 @@ void registerEngineTypes(ClassDB& classes) {
     classes.add<AudioSource>();
     classes.add<AudioListener>();
     registerUITypes(classes);
+    Physics::registerTypes(classes);
+    Navigation::registerTypes(classes);
 }
 
 } // namespace gw

@@ -18,7 +18,7 @@
 //    factionNum and eyeHeight of the candidates.
 //  - The player's use action calls CommandNPC().
 // A Ref<NpcController> reads empty once the NPC is destroyed; a controller whose component
-// is disabled (controllerComponent().enabled false) counts as no target.
+// is disabled (controllerComponent().enabled() false) counts as no target.
 // All calls on the main thread, from frame code; none may throw.
 
 #include <glm/vec3.hpp>
