@@ -1,6 +1,8 @@
 #include "enemies/AI.h"
 
 #include "enemies/NpcWorldService.h"
+#include "engine/anim/AnimService.h"
+#include "engine/anim/AnimStateSet.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -100,6 +102,23 @@ AudioSource* addNpcAudio(GameObject& owner, float volume) {
 }
 
 } // namespace
+
+// A model whose state set lacks what the routines play is named once, when the NPC wakes.
+void AI::Awake() {
+    GameObject* model = objectWithAnims ? objectWithAnims.get() : gameObject();
+    Ref<Animator> animator = model->GetComponent<Animator>();
+    if (!animator) {
+        Log::warning("NPC '{}': no Animator on '{}'", gameObject()->name(), model->name());
+        return;
+    }
+    auto set = Engine::current().service<AnimService>().load(animator->stateSet);
+    if (!set) return;  // the animation service has logged why
+    for (const char* state : {"Idle", "Walk", "Run", "Attack"})
+        if (set->layers.empty() || set->layers[0].findState(state) < 0)
+            Log::warning("NPC '{}': animation set '{}' has no state '{}'", gameObject()->name(), animator->stateSet, state);
+    if (set->findParameter("Attacking") < 0)
+        Log::warning("NPC '{}': animation set '{}' has no parameter 'Attacking'", gameObject()->name(), animator->stateSet);
+}
 
 void AI::OnEnable() {
     startPosition = position();

@@ -174,6 +174,7 @@ public:
     NpcAgent* agent() const { return agent_.get(); }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
 
