@@ -113,11 +113,16 @@ void AI::Awake() {
     }
     auto set = Engine::current().service<AnimService>().load(animator->stateSet);
     if (!set) return;  // the animation service has logged why
+    for (const std::string& missing : missingAnimParts(*set))
+        Log::warning("NPC '{}': animation set '{}' has no {}", gameObject()->name(), animator->stateSet, missing);
+}
+
+std::vector<std::string> AI::missingAnimParts(const AnimStateSet& set) {
+    std::vector<std::string> missing;
     for (const char* state : {"Idle", "Walk", "Run", "Attack"})
-        if (set->layers.empty() || set->layers[0].findState(state) < 0)
-            Log::warning("NPC '{}': animation set '{}' has no state '{}'", gameObject()->name(), animator->stateSet, state);
-    if (set->findParameter("Attacking") < 0)
-        Log::warning("NPC '{}': animation set '{}' has no parameter 'Attacking'", gameObject()->name(), animator->stateSet);
+        if (set.layers.empty() || set.layers[0].findState(state) < 0) missing.push_back(std::string("state '") + state + "'");
+    if (set.findParameter("Attacking") < 0) missing.emplace_back("parameter 'Attacking'");
+    return missing;
 }
 
 void AI::OnEnable() {
@@ -131,6 +136,8 @@ void AI::OnEnable() {
     searchMask = kSearchMask;
     if (!objectWithAnims) objectWithAnims = gameObject();
     AnimatorComponent = objectWithAnims->GetComponent<Animator>();
+    // The model may wake after this component: load its states now so "Idle" plays.
+    if (Animator* a = AnimatorComponent.get(); a && !a->hasStates() && !a->stateSet.empty()) a->setStateSet(a->stateSet);
     playerObj = world().player().object;
     agent_ = world().agentOf(*gameObject());
     if (agent_) {

@@ -35,6 +35,7 @@
 
 namespace gw {
 
+class AnimStateSet;
 class Animator;
 class AudioSource;
 class NpcAgent;
@@ -168,6 +169,9 @@ public:
     Routine RotateTowards(glm::vec3 position, float rotationSpeed, float turnTimer, bool attacking);
     Routine UpdateModelYaw();
     Routine PlayFootSteps();
+
+    // What a state set lacks of the states and parameter the routines use, e.g. "state 'Run'".
+    static std::vector<std::string> missingAnimParts(const AnimStateSet& set);
 
     bool isHunter() const { return huntPlayer; }
     bool inert() const { return inert_; }
