@@ -308,7 +308,7 @@ Routine AI::RotateTowards(glm::vec3 aim, float rotationSpeed, float turnTimer, b
         (void)aim;  // kept on the lean object while pursuing; the turn follows lastVisibleTargetPosition
         glm::vec3 dir = lastVisibleTargetPosition - position();
         dir.y = 0.f;
-        if (dir.x == 0.f || dir.z == 0.f) break;
+        if (dir.x == 0.f && dir.z == 0.f) break;  // standing on the aim point: nowhere to turn
         const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
         const glm::quat look = Transform::fromEuler(glm::vec3(0.f, yaw, 0.f));
         const float t = std::clamp(rotationSpeed * Time::deltaTime(), 0.f, 1.f);
