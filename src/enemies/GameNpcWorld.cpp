@@ -7,6 +7,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+#if __has_include("kits/fps/NpcRegistry.h")
+#define GW_HAS_FPS_KIT 1
+#include "kits/fps/CameraControl.h"
+#include "kits/fps/KitLinks.h"
+#include "kits/fps/NpcAttack.h"
+#include "kits/fps/NpcDamage.h"
+#include "kits/fps/NpcRegistry.h"
+#include "kits/fps/PlayerMovement.h"
+#include "kits/fps/WaypointGroup.h"
+#include "kits/fps/Weapon.h"
+#include "kits/fps/WeaponSet.h"
+#endif
+
 namespace gw {
 
 namespace {
@@ -28,6 +41,71 @@ private:
 };
 
 } // namespace
+
+#ifdef GW_HAS_FPS_KIT
+
+// The player as the camera control on "Main Camera" names it, else "FPS Player".
+GameObject* GameNpcWorld::playerObject() {
+    if (CameraControl* cam = kit::cameraControl(); cam && cam->playerObj) return cam->playerObj.get();
+    if (!player_) player_ = GameObject::Find("FPS Player");
+    return player_.get();
+}
+
+NpcPlayerView GameNpcWorld::player() {
+    NpcPlayerView view;
+    view.object = playerObject();
+    if (!view.object) return view;
+    if (Ref<CharacterController> capsule = view.object->GetComponent<CharacterController>()) {
+        view.capsuleObject = view.object;
+        view.capsuleHeight = capsule->height.value;
+    }
+    if (Ref<PlayerMovement> move = view.object->GetComponent<PlayerMovement>()) {
+        view.capsuleHeight = move->capsuleHeight();
+        view.leanObject = move->leanObj.get();
+        view.leanColliderObject = view.leanObject;
+        view.leanAmt = move->leanAmt;
+        view.sprinting = move->sprintActive;
+        view.dropTime = move->dropTime;
+    }
+    if (WeaponSet* set = kit::weaponSet())
+        if (Weapon* w = set->current()) {
+            view.hasWeapon = true;
+            view.weaponFireStart = w->shootStartTime;
+            view.weaponSilent = w->stats.silent;
+        }
+    return view;
+}
+
+void GameNpcWorld::registerNpc(NpcController& controller) {
+    if (NpcRegistry* r = kit::npcRegistry()) r->Register(controller);
+}
+
+void GameNpcWorld::findClosestTarget(NpcController& seeker, float range) {
+    if (NpcRegistry* r = kit::npcRegistry()) r->FindClosestTarget(seeker, range);
+}
+
+void GameNpcWorld::fireAttack(GameObject& npc) {
+    if (Ref<NpcAttack> attack = npc.GetComponent<NpcAttack>()) attack->Fire();
+}
+
+bool GameNpcWorld::hitPoints(GameObject& npc, float& out) {
+    Ref<NpcDamage> damage = npc.GetComponent<NpcDamage>();
+    if (!damage) return false;
+    out = damage->hitPoints;
+    return true;
+}
+
+int GameNpcWorld::waypointCount(GameObject& group) {
+    Ref<WaypointGroup> g = group.GetComponent<WaypointGroup>();
+    return g ? g->count() : -1;
+}
+
+bool GameNpcWorld::waypointPosition(GameObject& group, int index, glm::vec3& out) {
+    Ref<WaypointGroup> g = group.GetComponent<WaypointGroup>();
+    return g && g->position(index + 1, out);
+}
+
+#else
 
 GameObject* GameNpcWorld::playerObject() {
     if (!player_) player_ = GameObject::Find("FPS Player");
@@ -51,6 +129,8 @@ void GameNpcWorld::fireAttack(GameObject&) {}
 bool GameNpcWorld::hitPoints(GameObject&, float&) { return false; }
 int GameNpcWorld::waypointCount(GameObject&) { return -1; }
 bool GameNpcWorld::waypointPosition(GameObject&, int, glm::vec3&) { return false; }
+
+#endif
 
 std::vector<NpcRayHit> GameNpcWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float distance,
                                                 std::uint32_t layerMask) {
