@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.h"
 
 #include "app/ScriptPath.h"
+#include "app/InputScriptCommands.h"
 #include "app/UIScriptCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -163,6 +164,7 @@ ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
     output = [](const std::string& s) { std::cout << s << '\n' << std::flush; };
     addBuiltins();
     addUIScriptCommands(*this);
+    addInputScriptCommands(*this);
 }
 
 bool ScriptDriver::tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {

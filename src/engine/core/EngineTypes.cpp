@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UITypes.h"
@@ -14,6 +15,7 @@ void registerEngineTypes(ClassDB& classes) {
     classes.add<Animator>();
     classes.add<AudioSource>();
     classes.add<AudioListener>();
+    registerGraphicsTypes(classes);
     registerUITypes(classes);
     Physics::registerTypes(classes);
     Navigation::registerTypes(classes);

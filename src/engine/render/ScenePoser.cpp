@@ -1,0 +1,47 @@
+#include "engine/render/ScenePoser.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+
+namespace {
+bool isAny(std::string_view state, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), state) != names.end();
+}
+} // namespace
+
+glm::mat4 ScenePoser::pose(std::string_view state, float normalizedTime) {
+    const float t = std::clamp(normalizedTime, 0.0f, 1.0f);
+    const float pi = glm::pi<float>();
+    glm::mat4 m(1.0f);
+    if (isAny(state, {"Walk", "walk", "Run", "run"})) {
+        const bool run = state == "Run" || state == "run";
+        const float steps = 2.0f; // two steps per cycle
+        const float phase = t * steps * pi;
+        const float bob = std::abs(std::sin(phase)) * (run ? 0.09f : 0.05f);
+        const float sway = std::sin(phase) * (run ? 4.0f : 3.0f);
+        m = glm::translate(m, glm::vec3(0.0f, bob, 0.0f));
+        m = glm::rotate(m, glm::radians(sway), glm::vec3(0, 0, 1));
+        if (run) m = glm::rotate(m, glm::radians(8.0f), glm::vec3(1, 0, 0));
+    } else if (isAny(state, {"Attack", "attack"})) {
+        const float lunge = std::sin(t * pi);
+        m = glm::translate(m, glm::vec3(0.0f, 0.0f, 0.35f * lunge));
+        m = glm::rotate(m, glm::radians(18.0f * lunge), glm::vec3(1, 0, 0));
+    } else if (isAny(state, {"Death", "death", "Die", "die", "Dead", "dead", "Fall", "fall"})) {
+        // falls over in the first 60% of the state, then lies still
+        const float fall = std::min(1.0f, t / 0.6f);
+        const float eased = 1.0f - (1.0f - fall) * (1.0f - fall);
+        m = glm::translate(m, glm::vec3(0.0f, 0.0f, -0.15f * eased));
+        m = glm::rotate(m, glm::radians(-88.0f * eased), glm::vec3(1, 0, 0));
+    } else if (isAny(state, {"Idle", "idle"})) {
+        const float breathe = 1.0f + 0.015f * std::sin(t * 2.0f * pi);
+        m = glm::scale(m, glm::vec3(1.0f, breathe, 1.0f));
+    }
+    return m;
+}
+
+} // namespace gw

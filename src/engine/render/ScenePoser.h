@@ -1,0 +1,19 @@
+#pragma once
+// ScenePoser: the pose an animator's current state gives a primitive model, as a matrix in
+// the model root's local space (feet at the origin, +Z forward): "Walk" and "Run" bob and
+// sway, "Attack" lunges forward, a death state ("Death", "Die", "Dead", "Fall") tips the
+// model over backwards onto the ground, "Idle" breathes. Unknown states stand still.
+
+#include <glm/mat4x4.hpp>
+
+#include <string_view>
+
+namespace gw {
+
+class ScenePoser {
+public:
+    // `normalizedTime` 0..1 through the state (looping states wrap).
+    static glm::mat4 pose(std::string_view state, float normalizedTime);
+};
+
+} // namespace gw
