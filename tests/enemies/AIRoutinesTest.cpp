@@ -222,6 +222,46 @@ TEST_F(RoutinesTest, SetSpeedPicksStatesByVariant) {
     }
 }
 
+TEST_F(RoutinesTest, InitializeAnimGivesOneShortWaitOnly) {
+    addNpc("Soldier", {0, 0, 0}, {{"standWatch", true}, {"factionNum", 2}});
+    load();
+    AI& s = ai("Soldier");
+    s.animInit = s.animInitialized = false;
+    std::vector<bool> seen;
+    for (int i = 0; i < 3; ++i) {
+        s.InitializeAnim();
+        seen.push_back(s.animInit);
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(s.animInitialized);
+}
+
+TEST_F(RoutinesTest, SpawningAgainReplacesTheBehaviour) {
+    addNpc("Soldier", {0, 0, 0}, {{"standWatch", true}, {"factionNum", 2}});
+    load();
+    AI& s = ai("Soldier");
+    const std::size_t routines = engine.routines().countFor(s);
+    EXPECT_EQ(routines, 2u);  // footsteps and watch
+    s.spawned = true;
+    s.SpawnNPC();
+    s.SpawnNPC();
+    EXPECT_EQ(engine.routines().countFor(s), routines);
+}
+
+TEST_F(RoutinesTest, PatrolFollowerAndOrderedPostSayWhyTheyStand) {
+    addRoute("Route", {{-10, 0, 0}, {-10, 0, 8}});
+    addNpc("Follower", {0, 0, 8.5f}, {{"waypointGroup", "@/Route"}, {"followPlayer", true}});
+    addNpc("Ordered", {5, 0, 0}, {{"waypointGroup", "@/Route"}});
+    load();
+    ai("Ordered").GoToPosition({5, 0, 1}, true);
+    Log::setLevel(LogLevel::Debug);
+    engine.runSeconds(1.0);
+    Log::setLevel(LogLevel::Info);
+    EXPECT_GT(engine.log().count(" idle   4"), 0u);
+    EXPECT_EQ(engine.log().count("idle   3"), 1u);
+    EXPECT_FLOAT_EQ(ai("Follower").speedAmt, 0.f);
+}
+
 class CompanionTest : public RoutinesTest {
 protected:
     void SetUp() override {
