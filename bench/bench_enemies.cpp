@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-json npcScene(int count) {
+json npcScene(int count, bool withAI, bool withWalkers) {
     json objects = json::array();
     objects.push_back(json::parse(R"({"name": "Level", "components": [{"type": "NavMeshSurface", "voxelSize": 0.4}],
         "children": [{"name": "Ground", "transform": {"position": [0, -0.5, 0]},
@@ -43,18 +43,20 @@ json npcScene(int count) {
                     {"transform", {{"position", spot(i, 0.f)}, {"rotation", {0, (i * 37) % 360, 0}}}},
                     {"components", {ai, {{"type", "NavMeshAgent"}}, {{"type", "Animator"}, {"stateSet", "npc_soldier"}},
                                     {{"type", "CapsuleCollider"}, {"center", {0, 1, 0}}}}}};
-        objects.push_back(npc);
+        if (withAI) objects.push_back(npc);
         json walker = {{"name", "Walker" + std::to_string(i)}, {"layer", 13},
                        {"transform", {{"position", spot(i, 1.5f)}}},
                        {"components", {{{"type", "NavMeshAgent"}, {"speed", 1.0}},
                                        {{"type", "CapsuleCollider"}, {"center", {0, 1, 0}}}}}};
-        objects.push_back(walker);
+        if (withWalkers) objects.push_back(walker);
     }
     return {{"objects", objects}};
 }
 
 void BM_NpcMinute(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool withAI = state.range(1) & 1;
+    const bool withWalkers = state.range(1) & 2;
     Log::setLevel(LogLevel::Warning);
     for (auto _ : state) {
         Engine engine;
@@ -62,7 +64,7 @@ void BM_NpcMinute(benchmark::State& state) {
         registerGameTypes(engine.classes());
         engine.service<Navigation>();
         std::string error;
-        if (!engine.scenes().loadFromJson(npcScene(count), "Bench", &error)) {
+        if (!engine.scenes().loadFromJson(npcScene(count, withAI, withWalkers), "Bench", &error)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -85,7 +87,11 @@ void BM_NpcMinute(benchmark::State& state) {
         state.counters["mean_ms_per_npc"] = total / frames / count;
     }
 }
-BENCHMARK(BM_NpcMinute)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Second argument: 3 = controllers and walkers, 1 = controllers only, 2 = walkers only.
+BENCHMARK(BM_NpcMinute)
+    ->ArgsProduct({{25, 50, 100, 200, 400}, {3, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gw
