@@ -152,6 +152,14 @@ void AI::OnEnable() {
     }
 }
 
+// Switched off (the damage component does this when the NPC dies): its routines would go on
+// patrolling and attacking, so they end here, and the agent stands.
+void AI::OnDisable() {
+    StopAllCoroutines();
+    turning = false;
+    stopAgent();
+}
+
 void AI::Start() {
     world().registerNpc(*this);
     playerObj = world().player().object;

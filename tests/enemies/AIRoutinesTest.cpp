@@ -248,6 +248,20 @@ TEST_F(RoutinesTest, SpawningAgainReplacesTheBehaviour) {
     EXPECT_EQ(engine.routines().countFor(s), routines);
 }
 
+TEST_F(RoutinesTest, SwitchedOffControllerStopsActing) {
+    addNpc("Soldier", {0, 0, 0}, {{"standWatch", true}, {"factionNum", 2}});
+    load();
+    AI& s = ai("Soldier");
+    targetPlayer(s);
+    engine.runSeconds(0.5);
+    s.setEnabled(false);  // as the damage component does at death
+    EXPECT_EQ(engine.routines().countFor(s), 0u);
+    const glm::vec3 at = object("Soldier")->transform().position();
+    engine.runSeconds(4.0);
+    EXPECT_EQ(world.fired["Soldier"], 0);
+    EXPECT_LT(glm::distance(object("Soldier")->transform().position(), at), 0.5f);
+}
+
 TEST_F(RoutinesTest, PatrolFollowerAndOrderedPostSayWhyTheyStand) {
     addRoute("Route", {{-10, 0, 0}, {-10, 0, 8}});
     addNpc("Follower", {0, 0, 8.5f}, {{"waypointGroup", "@/Route"}, {"followPlayer", true}});
