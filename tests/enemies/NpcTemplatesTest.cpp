@@ -1,0 +1,81 @@
+// The NPC templates and the NPC test level with the character kit's own components.
+#if __has_include("kits/fps/NpcRegistry.h")
+
+#include "support/TestEngine.h"
+
+#include "enemies/AI.h"
+#include "engine/anim/AnimService.h"
+#include "engine/anim/AnimStateSet.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/Navigation.h"
+#include "kits/fps/BodyPart.h"
+#include "kits/fps/NpcAttack.h"
+#include "kits/fps/NpcDamage.h"
+#include "kits/fps/NpcRegistry.h"
+
+#include <glm/geometric.hpp>
+
+#include <set>
+#include <string>
+
+namespace gw::test {
+namespace {
+
+class NpcLevelTest : public EngineTest {
+protected:
+    NpcLevelTest() { engine.service<Navigation>(); }
+};
+
+TEST_F(NpcLevelTest, TemplatesCarryControllerStatesAndShotAreas) {
+    struct Case { const char* name; int faction; bool melee; bool followOnUse; };
+    const Case cases[] = {{"npc_soldier", 2, false, false}, {"npc_zombie", 2, true, false}, {"npc_companion", 1, false, true}};
+    for (const Case& c : cases) {
+        Ref<GameObject> npc = Instantiate(TemplateRef{c.name}, glm::vec3(0), glm::quat(1, 0, 0, 0));
+        ASSERT_TRUE(npc) << c.name;
+        Ref<AI> ai = npc->GetComponent<AI>();
+        ASSERT_TRUE(ai) << c.name;
+        EXPECT_EQ(ai->factionNum, c.faction) << c.name;
+        EXPECT_EQ(ai->followOnUse, c.followOnUse) << c.name;
+        ASSERT_TRUE(npc->GetComponent<NpcAttack>() && npc->GetComponent<NpcDamage>()) << c.name;
+        EXPECT_EQ(npc->GetComponent<NpcAttack>()->melee, c.melee) << c.name;
+        EXPECT_TRUE(npc->GetComponent<NpcDamage>()->dieWithoutRagdoll) << c.name;
+        Ref<Animator> anim = ai->objectWithAnims ? ai->objectWithAnims->GetComponent<Animator>() : Ref<Animator>();
+        ASSERT_TRUE(anim) << c.name;
+        auto set = engine.service<AnimService>().load(anim->stateSet);
+        ASSERT_TRUE(set) << c.name;
+        EXPECT_TRUE(AI::missingAnimParts(*set).empty()) << c.name;
+        std::set<std::string> areas;
+        for (const Ref<BodyPart>& part : npc->GetComponentsInChildren<BodyPart>()) areas.insert(part->ShotArea);
+        EXPECT_TRUE(areas.count("HeadShot")) << c.name;
+        Destroy(npc);
+        frames(1);
+    }
+}
+
+TEST_F(NpcLevelTest, TestLevelPatrolsWatchesAndFollows) {
+    std::string error;
+    ASSERT_TRUE(engine.scenes().loadNow("NpcTest", &error)) << error;
+    frames(2);
+    NpcRegistry* registry = object("NPC Manager")->GetComponent<NpcRegistry>().get();
+    EXPECT_EQ(registry->Npcs.size(), 4u);
+    for (const char* name : {"Patrol East", "Patrol West", "Watch Post", "Companion"}) {
+        ASSERT_TRUE(object(name)) << name;
+        EXPECT_FALSE(object(name)->GetComponent<AI>()->inert()) << name;
+    }
+    const glm::vec3 east = object("Patrol East")->transform().position();
+    const glm::vec3 west = object("Patrol West")->transform().position();
+    const glm::vec3 post = object("Watch Post")->transform().position();
+    engine.runSeconds(8.0);
+    EXPECT_GT(glm::distance(object("Patrol East")->transform().position(), east), 3.f);
+    EXPECT_GT(glm::distance(object("Patrol West")->transform().position(), west), 3.f);
+    EXPECT_LT(glm::distance(object("Watch Post")->transform().position(), post), 1.f);
+    AI& buddy = *object("Companion")->GetComponent<AI>();
+    buddy.CommandNPC();
+    EXPECT_TRUE(buddy.followPlayer);
+}
+
+} // namespace
+} // namespace gw::test
+
+#endif
