@@ -28,6 +28,7 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureStore.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
@@ -469,6 +470,19 @@ void WindowFrontEnd::render() {
     stats_.instancesDrawn = cameras_.empty() ? 0 : static_cast<int>(scene_->instancesDrawn());
 }
 
+unsigned WindowFrontEnd::pictureTexture(uint32_t handle) {
+    const Picture* picture = engine_.service<PictureStore>().find(handle);
+    if (!picture) return 0;
+    const std::string key = "picture:" + std::to_string(handle);
+    auto uploaded = pictureVersions_.find(handle);
+    if (uploaded == pictureVersions_.end() || uploaded->second.version != picture->version) {
+        unsigned texture = textures_->fromPixels(key, picture->rgba.data(), picture->width, picture->height);
+        pictureVersions_[handle] = {picture->version, texture};
+        return texture;
+    }
+    return uploaded->second.texture;
+}
+
 void WindowFrontEnd::drawUi() {
     UIService* service = &engine_.service<UIService>();
     service->setScreenSize(static_cast<float>(window_.pixelWidth()), static_cast<float>(window_.pixelHeight()));
@@ -488,7 +502,9 @@ void WindowFrontEnd::drawUi() {
         }
         case UIDrawItem::Kind::RawImage: {
             const auto* raw = static_cast<const RawImage*>(item.graphic);
-            unsigned texture = raw->texture.empty() ? 0 : textures_->get(assetsDir_ + "/pictures/" + raw->texture + ".png");
+            unsigned texture = raw->picture != 0 ? pictureTexture(raw->picture)
+                               : raw->texture.empty() ? 0
+                                                      : textures_->get(assetsDir_ + "/pictures/" + raw->texture + ".png");
             ui_->image(rect, texture, item.color);
             break;
         }

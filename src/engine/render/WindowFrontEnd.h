@@ -103,6 +103,13 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<TextureCache> textures_;
+    // Pictures made at run time (PictureStore), uploaded again when their version changes.
+    struct UploadedPicture {
+        uint32_t version;
+        unsigned texture;
+    };
+    std::unordered_map<uint32_t, UploadedPicture> pictureVersions_;
+    unsigned pictureTexture(uint32_t handle);
     std::unique_ptr<ParticleField> particles_;
     DesktopPlatform* platform_ = nullptr; // owned by the engine's Platform service
     RenderQueue queue_;

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureStore.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/touch/TouchStick.h"
 #include "support/TestEngine.h"
@@ -336,3 +338,46 @@ TEST_F(WindowFrontEndTest, QualityLevelScalesParticlesAndKeepsTheFrame) {
 } // namespace
 } // namespace test
 } // namespace gw
+
+namespace gw::test {
+namespace {
+
+std::vector<uint8_t> halves(int w, int h, glm::u8vec3 left, glm::u8vec3 right) {
+    std::vector<uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            glm::u8vec3 c = x < w / 2 ? left : right;
+            uint8_t* p = px.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        }
+    return px;
+}
+
+TEST_F(WindowFrontEndTest, RawImageShowsAPictureMadeAtRunTimeAndItsReplacement) {
+    PictureStore& pictures = engine.service<PictureStore>();
+    const uint32_t handle = pictures.add(8, 8, halves(8, 8, {255, 0, 0}, {0, 0, 255}));
+    ASSERT_NE(handle, 0u);
+    GameObject* canvas = engine.scenes().createObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* shot = engine.scenes().createObject("Shot");
+    shot->SetParent(canvas, false);
+    shot->AddComponent<RectTransform>()->sizeDelta = {400, 400};
+    shot->AddComponent<RawImage>()->picture = handle;
+    frame();
+    Pixels p = grab();
+    const uint8_t* left = p.at(540, 360);
+    const uint8_t* right = p.at(740, 360);
+    EXPECT_GT(left[0], 200);
+    EXPECT_LT(left[2], 60);
+    EXPECT_GT(right[2], 200);
+    EXPECT_LT(right[0], 60);
+
+    ASSERT_TRUE(pictures.replace(handle, 8, 8, halves(8, 8, {0, 255, 0}, {0, 255, 0})));
+    frame();
+    Pixels q = grab();
+    EXPECT_GT(q.at(540, 360)[1], 200) << "a replaced picture is uploaded again";
+    EXPECT_LT(q.at(540, 360)[0], 60);
+}
+
+}  // namespace
+}  // namespace gw::test
