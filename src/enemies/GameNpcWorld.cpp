@@ -7,8 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
-#if __has_include("kits/fps/NpcRegistry.h")
-#define GW_HAS_FPS_KIT 1
 #include "kits/fps/CameraControl.h"
 #include "kits/fps/KitLinks.h"
 #include "kits/fps/NpcAttack.h"
@@ -18,7 +16,6 @@
 #include "kits/fps/WaypointGroup.h"
 #include "kits/fps/Weapon.h"
 #include "kits/fps/WeaponSet.h"
-#endif
 
 namespace gw {
 
@@ -41,8 +38,6 @@ private:
 };
 
 } // namespace
-
-#ifdef GW_HAS_FPS_KIT
 
 // The player as the camera control on "Main Camera" names it, else "FPS Player".
 GameObject* GameNpcWorld::playerObject() {
@@ -104,33 +99,6 @@ bool GameNpcWorld::waypointPosition(GameObject& group, int index, glm::vec3& out
     Ref<WaypointGroup> g = group.GetComponent<WaypointGroup>();
     return g && g->position(index + 1, out);
 }
-
-#else
-
-GameObject* GameNpcWorld::playerObject() {
-    if (!player_) player_ = GameObject::Find("FPS Player");
-    return player_.get();
-}
-
-NpcPlayerView GameNpcWorld::player() {
-    NpcPlayerView view;
-    view.object = playerObject();
-    if (!view.object) return view;
-    if (Ref<CharacterController> capsule = view.object->GetComponent<CharacterController>()) {
-        view.capsuleObject = view.object;
-        view.capsuleHeight = capsule->height.value;
-    }
-    return view;
-}
-
-void GameNpcWorld::registerNpc(NpcController&) {}
-void GameNpcWorld::findClosestTarget(NpcController&, float) {}
-void GameNpcWorld::fireAttack(GameObject&) {}
-bool GameNpcWorld::hitPoints(GameObject&, float&) { return false; }
-int GameNpcWorld::waypointCount(GameObject&) { return -1; }
-bool GameNpcWorld::waypointPosition(GameObject&, int, glm::vec3&) { return false; }
-
-#endif
 
 std::vector<NpcRayHit> GameNpcWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float distance,
                                                 std::uint32_t layerMask) {

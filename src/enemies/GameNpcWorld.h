@@ -1,8 +1,9 @@
 #pragma once
 // GameNpcWorld: the NpcWorld of the running game. Sight rays use the engine's physics, the
-// agent is the NPC's NavMeshAgent, and the player is "FPS Player" with the body capsule
-// (CharacterController) on it. Kit lookups (registry, attack, damage, waypoints, the
-// player's lean, sprint and weapon) are virtual so that a test can stand in for them.
+// agent is the NPC's NavMeshAgent; the player is the camera control's player object (else
+// "FPS Player") with its body capsule (CharacterController), movement and current weapon;
+// the registry is on "NPC Manager", attack and damage components on the NPC, routes are
+// WaypointGroups. Every lookup is virtual so that a test can stand in for it.
 
 #include "enemies/NpcWorld.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,4 @@
 // The NPC templates and the NPC test level with the character kit's own components.
-#if __has_include("kits/fps/NpcRegistry.h")
-
 #include "support/TestEngine.h"
 
 #include "enemies/AI.h"
@@ -66,16 +64,21 @@ TEST_F(NpcLevelTest, TestLevelPatrolsWatchesAndFollows) {
     const glm::vec3 east = object("Patrol East")->transform().position();
     const glm::vec3 west = object("Patrol West")->transform().position();
     const glm::vec3 post = object("Watch Post")->transform().position();
-    engine.runSeconds(8.0);
+    // Out of everyone's sight, with the companion away: the routes are walked undisturbed.
+    object("FPS Player")->transform().setPosition({-36, 0.95f, -36});
+    GameObject* companion = object("Companion");
+    companion->SetActive(false);
+    engine.runSeconds(10.0);
+    EXPECT_EQ(object("Patrol East")->GetComponent<NpcAttack>()->attacks, 0);
     EXPECT_GT(glm::distance(object("Patrol East")->transform().position(), east), 3.f);
     EXPECT_GT(glm::distance(object("Patrol West")->transform().position(), west), 3.f);
     EXPECT_LT(glm::distance(object("Watch Post")->transform().position(), post), 1.f);
-    AI& buddy = *object("Companion")->GetComponent<AI>();
+    companion->SetActive(true);
+    frames(1);
+    AI& buddy = *companion->GetComponent<AI>();
     buddy.CommandNPC();
     EXPECT_TRUE(buddy.followPlayer);
 }
 
 } // namespace
 } // namespace gw::test
-
-#endif
