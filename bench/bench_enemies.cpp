@@ -1,6 +1,6 @@
 // NPC controllers at scale, headless: N AI NPCs (half patrolling a route, half standing
 // watch, all hostile, the player among them) plus N simple walkers that only steer their
-// navigation agents. One iteration runs 60 s of game time (3600 frames); the counters give
+// navigation agents; the registry on "NPC Manager" answers their closest-target searches. One iteration runs 60 s of game time (3600 frames); the counters give
 // the mean and the worst frame in milliseconds, whole frame (routines, sight rays, agents).
 //   ./build/bench/bench_enemies
 #include "app/RegisterTypes.h"
@@ -30,6 +30,7 @@ json npcScene(int count, bool withAI, bool withWalkers) {
     objects.push_back(json::parse(R"({"name": "Level", "components": [{"type": "NavMeshSurface", "voxelSize": 0.4}],
         "children": [{"name": "Ground", "transform": {"position": [0, -0.5, 0]},
                       "components": [{"type": "BoxCollider", "size": [160, 1, 160]}]}]})"));
+    objects.push_back(json::parse(R"({"name": "NPC Manager", "components": [{"type": "NpcRegistry"}]})"));
     objects.push_back(json::parse(R"({"name": "FPS Player", "layer": 8, "transform": {"position": [0, 0.9, 0]},
         "components": [{"type": "CharacterController", "height": 1.8, "radius": 0.4}]})"));
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));

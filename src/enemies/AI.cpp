@@ -206,14 +206,20 @@ void AI::SpawnNPC() {
     glm::vec3 first{0.f};
     if (standWatch || !group || !world().waypointPosition(*group, firstWaypoint - 1, first)) {
         TravelToPoint(startPosition);
-        StartCoroutine("StandWatch", StandWatch());
+        const float delay = spreadDelay();
+        StartCoroutine("StandWatch", delay > 0.f ? standWatchAfter(delay) : StandWatch());
         return;
     }
     curWayPoint = firstWaypoint - 1;
     speedAmt = runSpeed;
     startPosition = first;
     TravelToPoint(first);
-    StartCoroutine("Patrol", Patrol());
+    const float delay = spreadDelay();
+    StartCoroutine("Patrol", delay > 0.f ? patrolAfter(delay) : Patrol());
+}
+
+float AI::spreadDelay() const {
+    return Engine::current().service<NpcWorldService>().firstIterationDelay(kIterationWait);
 }
 
 RoutineHandle AI::startAttack() { return StartCoroutine("AttackTarget", AttackTarget()); }

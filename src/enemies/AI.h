@@ -208,6 +208,11 @@ private:
     void hearFight();
     void stopBehaviour();
     RoutineHandle startAttack();
+    float spreadDelay() const;
+    // Patrol / StandWatch after `firstDelay` scaled seconds (NPCs spawned in one frame are
+    // spread over the 0.3 s; see NpcWorldService::firstIterationDelay).
+    Routine patrolAfter(float firstDelay);
+    Routine standWatchAfter(float firstDelay);
     void startTurn(glm::vec3 position, float rotationSpeed, bool attacking);
     bool patrolArrive(int index, float distance, glm::vec3 waypointPos, int count);
 

@@ -88,6 +88,16 @@ bool AI::patrolArrive(int index, float distance, glm::vec3 waypointPos, int coun
     return false;
 }
 
+Routine AI::patrolAfter(float firstDelay) {
+    co_await WaitForSeconds{firstDelay};  // scaled
+    co_await Patrol();
+}
+
+Routine AI::standWatchAfter(float firstDelay) {
+    co_await WaitForSeconds{firstDelay};  // scaled
+    co_await StandWatch();
+}
+
 Routine AI::Patrol() {
     while (true) {
         if (huntPlayer) {

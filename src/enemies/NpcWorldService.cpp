@@ -4,12 +4,22 @@
 
 namespace gw {
 
-NpcWorldService::NpcWorldService(Engine&) : world_(makeGameNpcWorld()) {}
+NpcWorldService::NpcWorldService(Engine& engine) : engine_(engine), world_(makeGameNpcWorld()) {}
 
 NpcWorldService::~NpcWorldService() = default;
 
 void NpcWorldService::install(std::unique_ptr<NpcWorld> world) {
     world_ = world ? std::move(world) : makeGameNpcWorld();
+}
+
+float NpcWorldService::firstIterationDelay(float spread) {
+    const int64_t frame = engine_.clock().frameCount();
+    if (frame != spawnFrame_) {
+        spawnFrame_ = frame;
+        spawnedThisFrame_ = 0;
+    }
+    const int slot = spawnedThisFrame_++ % kSpreadSlots;
+    return spread * static_cast<float>(slot) / static_cast<float>(kSpreadSlots);
 }
 
 NpcWorld& NpcWorldService::current() {

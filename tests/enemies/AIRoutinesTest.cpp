@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -246,6 +247,22 @@ TEST_F(RoutinesTest, SpawningAgainReplacesTheBehaviour) {
     s.SpawnNPC();
     s.SpawnNPC();
     EXPECT_EQ(engine.routines().countFor(s), routines);
+}
+
+TEST_F(RoutinesTest, NpcsSpawnedTogetherSpreadTheirIterations) {
+    for (int i = 0; i < 18; ++i)
+        addNpc("Guard" + std::to_string(i), {static_cast<float>(i) * 2.f - 18.f, 0, -10}, {{"standWatch", true}, {"factionNum", 2}});
+    load();
+    int busiest = 0;
+    const int before = world.targetSearches;
+    for (int f = 0; f < 180; ++f) {
+        const int was = world.targetSearches;
+        engine.frame();
+        busiest = std::max(busiest, world.targetSearches - was);
+    }
+    EXPECT_LE(busiest, 2);
+    // Each still looks every 0.3 s: 10 times in 3 s.
+    EXPECT_NEAR(world.targetSearches - before, 18 * 10, 18);
 }
 
 TEST_F(RoutinesTest, SwitchedOffControllerStopsActing) {
