@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/Navigation.h"
 #include "kits/fps/BodyPart.h"
+#include "kits/fps/FpsPlayer.h"
 #include "kits/fps/NpcAttack.h"
 #include "kits/fps/NpcDamage.h"
 #include "kits/fps/NpcRegistry.h"
@@ -78,6 +79,14 @@ TEST_F(NpcLevelTest, TestLevelPatrolsWatchesAndFollows) {
     AI& buddy = *companion->GetComponent<AI>();
     buddy.CommandNPC();
     EXPECT_TRUE(buddy.followPlayer);
+}
+
+TEST_F(NpcLevelTest, WatchPostShootsAPlayerInFront) {
+    std::string error;
+    ASSERT_TRUE(engine.scenes().loadNow("NpcTestAttack", &error)) << error;
+    engine.runSeconds(6.0);
+    EXPECT_GT(object("Watch Post")->GetComponent<NpcAttack>()->attacks, 1);
+    EXPECT_LT(object("FPS Player")->GetComponent<FpsPlayer>()->hitPoints, 100.f);
 }
 
 } // namespace
