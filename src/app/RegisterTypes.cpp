@@ -1,6 +1,7 @@
 #include "app/RegisterTypes.h"
 
 #include "enemies/RegisterEnemyTypes.h"
+#include "enemies/RegisterZombieTypes.h"
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
@@ -10,6 +11,7 @@ namespace gw {
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
+    registerZombieTypes(classes);
     registerEnemyTypes(classes);
 }
 

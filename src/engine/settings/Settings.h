@@ -40,6 +40,8 @@ public:
     std::optional<std::string> text(std::string_view key) const;
     std::optional<double> number(std::string_view key) const;
     std::optional<bool> flag(std::string_view key) const;
+    // The raw value of `key` (an object or list such as the key bindings).
+    std::optional<nlohmann::json> json(std::string_view key) const { return value(key); }
     // The text of `key`, or nothing after one log line "<feature> is off: setting <key> is
     // not set" (once per key and feature).
     std::optional<std::string> require(std::string_view key, std::string_view feature) const;
