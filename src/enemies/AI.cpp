@@ -463,7 +463,7 @@ void AI::CanSeeTarget() {
 
 void AI::Shoot() {
     if (inAttackState()) return;
-    Invoke("attackeffectf", delayShootTime);
+    Invoke("attackeffectf", delayShootTime);  // scaled time
     attackFinished = false;
     playAnim("Attack");
     speedAmt = 0.f;

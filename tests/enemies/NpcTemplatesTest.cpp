@@ -89,5 +89,30 @@ TEST_F(NpcLevelTest, WatchPostShootsAPlayerInFront) {
     EXPECT_LT(object("FPS Player")->GetComponent<FpsPlayer>()->hitPoints, 100.f);
 }
 
+TEST_F(NpcLevelTest, HurtFromBehindTheWatchPostTurnsAndFightsBack) {
+    std::string error;
+    ASSERT_TRUE(engine.scenes().loadNow("NpcTest", &error)) << error;
+    GameObject* post = object("Watch Post");
+    object("Companion")->SetActive(false);
+    // 8 m straight behind the post, in range but unseen.
+    object("FPS Player")->transform().setPosition({0, 0.95f, 28});
+    engine.runSeconds(2.0);
+    AI& guard = *post->GetComponent<AI>();
+    guard.target = object("FPS Player");  // as the registry hands it the player
+    guard.targetEyeHeight = 0.45f;
+    engine.runSeconds(1.0);
+    EXPECT_FALSE(guard.targetVisible);
+    EXPECT_TRUE(guard.playerIsBehind);
+    EXPECT_EQ(post->GetComponent<NpcAttack>()->attacks, 0);
+
+    post->GetComponent<NpcDamage>()->hit(10.f, object("FPS Player"));
+    EXPECT_EQ(guard.power, 90);
+    EXPECT_TRUE(guard.playerAttacked);
+    engine.runSeconds(0.4);
+    EXPECT_FLOAT_EQ(guard.attackRangeAmt, 180.f);
+    engine.runSeconds(5.0);
+    EXPECT_GT(post->GetComponent<NpcAttack>()->attacks, 0) << "it turned and shot back";
+}
+
 } // namespace
 } // namespace gw::test
