@@ -259,6 +259,34 @@ TEST_F(SightTest, FriendlyNpcIgnoresThePlayerUntilAttacked) {
     EXPECT_EQ(s.target.get(), &player());
 }
 
+TEST_F(SightTest, AlertedNpcAimsAtALeaningHead) {
+    load();
+    pastBlindness();
+    AI& s = soldier();
+    GameObject* head = engine.scenes().createObject("Lean");
+    head->transform().setPosition({0.4f, 1.6f, 10});
+    world.extra.leanObject = world.extra.leanColliderObject = head;
+    s.target = &player();
+    s.targetEyeHeight = 0.45f;
+    // In order: each case starts from the target the one before left.
+    struct Case { const char* what; float lean; bool hurt; bool onHead; };
+    const Case cases[] = {
+        {"leaning, hurt lately", 0.3f, true, true},
+        {"upright again: back to the body", 0.05f, true, false},
+        {"leaning, calm", 0.3f, false, false},
+    };
+    for (const Case& c : cases) {
+        world.extra.leanAmt = c.lean;
+        s.attackedTime = c.hurt ? now() - 1.f : -16.f;
+        s.CanSeeTarget();
+        EXPECT_EQ(s.target.get() == head, c.onHead) << c.what;
+        EXPECT_EQ(s.target.get() == &player(), !c.onHead) << c.what;
+        EXPECT_FLOAT_EQ(s.targetEyeHeight, c.onHead ? 0.f : 0.45f) << c.what;
+        EXPECT_TRUE(s.targetVisible) << c.what;
+        EXPECT_EQ(s.pursueTarget, c.onHead) << c.what;
+    }
+}
+
 TEST_F(SightTest, DisabledTargetControllerIsDropped) {
     addNpc("Zombie", {0, 0, 20}, {{"standWatch", true}, {"factionNum", 1}}, 180.f, "npc_zombie");
     load();
