@@ -5,14 +5,18 @@
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
+#include "loading/RegisterLoadingTypes.h"
+#include "mission/RegisterMissionTypes.h"
 
 namespace gw {
 
 void registerGameTypes(ClassDB& classes) {
     registerGameStateTypes(classes);
     registerKitTypes(classes);
+    registerMissionTypes(classes);
     registerZombieTypes(classes);
     registerEnemyTypes(classes);
+    registerLoadingTypes(classes);
 }
 
 } // namespace gw

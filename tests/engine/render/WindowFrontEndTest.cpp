@@ -25,15 +25,19 @@
 
 namespace gw {
 
-// Stands in for the loading screen's button: only its type name matters to the window.
-class LoadSceneButton : public Component {
-    GW_COMPONENT(LoadSceneButton, Component)
-public:
-    static void describe(TypeBuilder<LoadSceneButton>&) {}
-};
-GW_REGISTER_COMPONENT(LoadSceneButton)
-
 namespace test {
+
+// Stands in for the loading screen's button: only its type name matters to the window. Its
+// class name keeps clear of the real LoadSceneButton, which this program links too.
+class SceneButtonStandIn : public Component {
+    GW_COMPONENT(SceneButtonStandIn, Component)
+public:
+    static void describe(TypeBuilder<SceneButtonStandIn>&) {}
+};
+const TypeInfo& SceneButtonStandIn::staticType() {
+    static const TypeInfo info = makeTypeInfo<SceneButtonStandIn>("LoadSceneButton");
+    return info;
+}
 
 class JumpProbe : public Component {
     GW_COMPONENT(JumpProbe, Component)
@@ -221,7 +225,7 @@ TEST_F(WindowFrontEndTest, FTogglesFullScreenOnlyWhereALoadSceneButtonIs) {
     tap(SDL_SCANCODE_F11);
     EXPECT_FALSE(platform.fullScreen());
 
-    engine.scenes().createObject("Loader")->AddComponent<LoadSceneButton>();
+    engine.scenes().createObject("Loader")->AddComponent<SceneButtonStandIn>();
     tap(SDL_SCANCODE_F);
     EXPECT_TRUE(platform.fullScreen());
     tap(SDL_SCANCODE_F);

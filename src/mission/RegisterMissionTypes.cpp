@@ -1,0 +1,31 @@
+#include "mission/RegisterMissionTypes.h"
+
+#include "engine/core/ClassDB.h"
+#include "mission/ExtraItemADs.h"
+#include "mission/GP_animation.h"
+#include "mission/GP_manager.h"
+#include "mission/LevelMissionInfo.h"
+#include "mission/LevelZombieInfo.h"
+#include "mission/PlayerAngle.h"
+#include "mission/SetFPSAngle.h"
+#include "mission/Snipercontroller.h"
+#include "mission/StartLevel_info.h"
+#include "mission/TimeManager.h"
+
+namespace gw {
+
+void registerMissionTypes(ClassDB& classes)
+{
+    classes.add<GP_manager>();
+    classes.add<ExtraItemADs>();
+    classes.add<GP_animation>();
+    classes.add<Snipercontroller>();
+    classes.add<TimeManager>();
+    classes.add<PlayerAngle>();
+    classes.add<SetFPSAngle>();
+    classes.add<LevelMissionInfo>();
+    classes.add<LevelZombieInfo>();
+    classes.add<StartLevel_info>();
+}
+
+} // namespace gw
