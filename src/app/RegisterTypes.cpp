@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "enemies/RegisterEnemyTypes.h"
 #include "enemies/RegisterZombieTypes.h"
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
@@ -14,6 +15,7 @@ void registerGameTypes(ClassDB& classes) {
     registerKitTypes(classes);
     registerMissionTypes(classes);
     registerZombieTypes(classes);
+    registerEnemyTypes(classes);
     registerLoadingTypes(classes);
 }
 
