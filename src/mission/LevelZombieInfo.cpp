@@ -8,6 +8,8 @@
 #include "game_state/PlayerPref.h"
 #include "mission/GP_manager.h"
 #include "mission/LevelMissionInfo.h"
+#include "mission/objectives/LevelTargetAreas.h"
+#include "mission/objectives/Target.h"
 #include "mission/MissionKit.h"
 #include "mission/PlayerAngle.h"
 
@@ -140,6 +142,11 @@ void LevelZombieInfo::applyMissionInfo(GameObject& root)
     auto values = root.GetComponent<LevelMissionInfo>();
     auto manager = GetComponent<GP_manager>();
     if (values && manager) manager->applyMissionInfo(values->GPMissionInfo);
+    if (auto areas = root.GetComponent<LevelTargetAreas>()) {
+        Target* target = GetComponent<Target>().get();
+        if (!target) target = gameObject()->AddComponent<Target>();
+        target->applyAreas(areas->GPTargetArea);
+    }
 }
 
 void LevelZombieInfo::refuse(const std::string& why)

@@ -10,7 +10,8 @@
 //
 // Menu path: built when this component wakes (before any Start). Replay path: built by
 // StartLevel_info through startinfo(). Either way the level's LevelMissionInfo values are
-// applied to the GP_manager on the same object.
+// applied to the GP_manager on the same object, and its LevelTargetAreas to the Target there
+// (added when the object has none).
 
 #include "engine/core/Component.h"
 #include "engine/core/TemplateRef.h"

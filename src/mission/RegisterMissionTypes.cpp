@@ -11,6 +11,11 @@
 #include "mission/Snipercontroller.h"
 #include "mission/StartLevel_info.h"
 #include "mission/TimeManager.h"
+#include "mission/objectives/ComputerDestroy.h"
+#include "mission/objectives/Hostage.h"
+#include "mission/objectives/LevelTargetAreas.h"
+#include "mission/objectives/Target.h"
+#include "mission/objectives/TimeBomb.h"
 
 namespace gw {
 
@@ -26,6 +31,11 @@ void registerMissionTypes(ClassDB& classes)
     classes.add<LevelMissionInfo>();
     classes.add<LevelZombieInfo>();
     classes.add<StartLevel_info>();
+    classes.add<Target>();
+    classes.add<LevelTargetAreas>();
+    classes.add<Hostage>();
+    classes.add<TimeBomb>();
+    classes.add<ComputerDestroy>();
 }
 
 } // namespace gw
