@@ -59,7 +59,9 @@ TEST(TimeBombText, CountdownRoundsTheTotalThenSplits)
     for (const Dash& d : dashes) {
         std::string out = "unchanged";
         EXPECT_EQ(TimeBomb::dashesFor(d.t, out), d.shown) << d.t;
-        if (d.shown) EXPECT_EQ(out, d.dashes) << d.t;
+        if (d.shown) {
+            EXPECT_EQ(out, d.dashes) << d.t;
+        }
     }
 }
 
