@@ -4,6 +4,7 @@
 
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "kits/fps/ShotDispatch.h"
 #include "kits/minimap/MinimapItem.h"
 
 namespace gw::test {
@@ -61,12 +62,22 @@ TEST_F(ComputerDestroyTest, TheFirstShotDestroysItAndLaterShotsChangeNothing)
     EXPECT_FALSE(screen->enabled());
 }
 
-TEST_F(ComputerDestroyTest, TheLastTaskWithTheKillsDoneCompletesTheMission)
+TEST_F(ComputerDestroyTest, TheKitsShotOnTheLastTaskWithTheKillsDoneCompletesTheMission)
 {
     kill(PlayerPref::TotalEnemy);
     EXPECT_EQ(gp().outcome(), GP_manager::Outcome::None);
     PlayerPref::ExtraTask_achivement = 1;  // a bomb defused earlier
-    computer->FireAtComputer();
+    computer->gameObject()->setLayer(13);
+    computer->gameObject()->AddComponent<BoxCollider>()->size = glm::vec3(1.f);
+    frames(1);
+    Shot shot;
+    shot.origin = kEye + glm::vec3(0.f, 0.f, -5.f);
+    shot.direction = {0.f, 0.f, 1.f};
+    shot.damage = 20.f;
+    shot.mask = shots::defaultPlayerMask();
+    ASSERT_TRUE(shots::fire(shot));
+    EXPECT_TRUE(computer->Firecomplete);
+    EXPECT_EQ(banner(), "Target Destroy  2/2");
     EXPECT_EQ(gp().outcome(), GP_manager::Outcome::Completed);
 }
 
