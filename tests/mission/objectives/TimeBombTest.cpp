@@ -174,6 +174,18 @@ TEST_F(TimeBombTest, OnlyTheBombLookedAtIsDefused)
     EXPECT_EQ(GameObject::Find("BombAIcon"), nullptr) << "the icon's object goes 1 s after the defuse";
 }
 
+TEST_F(TimeBombTest, TheKitsOwnCameraDefusesWhatItLooksAt)
+{
+    startMission();
+    GameObject* kitCamera = GameObject::Find("Weapon Camera").get();
+    ASSERT_NE(kitCamera, nullptr);
+    const glm::vec3 ahead = kitCamera->transform().position() + kitCamera->transform().forward() * 3.f;
+    TimeBomb& b = addBomb("Bomb", ahead);
+    frames(1);
+    seconds(3.1);
+    EXPECT_TRUE(b.IsDifuseBump) << "the player's own body and weapon do not block the look";
+}
+
 TEST_F(TimeBombTest, WithoutAWeaponCameraTheBombCannotBeDefusedAndSaysSoOnce)
 {
     timedMission(1, false);
