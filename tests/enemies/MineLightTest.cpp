@@ -112,7 +112,9 @@ TEST_F(MineLightTest, WithoutAMissionManagerTheLatchIsStillSet) {
         putPlayer({0, 0, 3});
         frames(1);
         EXPECT_TRUE(PlayerPref::isMinesTextShow);
-        if (c.withManager) EXPECT_EQ(notices(), 0);
+        if (c.withManager) {
+            EXPECT_EQ(notices(), 0);
+        }
         frames(30);
         EXPECT_GT(power("MineA"), 0.25f) << "it still pulses";
     }

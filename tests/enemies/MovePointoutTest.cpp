@@ -30,8 +30,8 @@ TEST_F(MovePointoutTest, BobsFiveMetresDownAndUpEveryQuarterSecondWithoutDriftin
     EXPECT_NEAR(lo, -3.f, 1e-4f);
     EXPECT_NEAR(hi, 2.f, 1e-4f);
     const MovePointout* m = object("Marker")->GetComponent<MovePointout>().get();
-    EXPECT_NEAR(m->from_value, -3.f, 1e-4f);
-    EXPECT_NEAR(m->to_value, 2.f, 1e-4f);
+    EXPECT_NEAR(m->from_value, 2.f, 1e-4f) << "the next half has begun, from the top";
+    EXPECT_NEAR(m->to_value, -3.f, 1e-4f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "enemies/snowman.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/TestEngine.h"
 
@@ -33,6 +34,7 @@ protected:
         loadScene(kSlope);
         snow = object("Snowman")->GetComponent<snowman>().get();
         body = object("Body")->GetComponent<Animator>().get();
+        lookAtSnowman(false);
         frames(1);
     }
     void lookAtSnowman(bool toward) {
@@ -107,6 +109,7 @@ TEST_F(SnowmanTest, ARendererBeyondTheFarPlaneOrOutsideTheCullingMaskIsNotSeen) 
 
 TEST_F(SnowmanTest, SwingsTowardTheTargetAboutTheVerticalAxisOnly) {
     object("Car")->transform().setPosition({10, 0, 30});  // due +X of the snowman, same height
+    object("Snowman")->transform().setRotation(glm::quat(1, 0, 0, 0));
     frames(1);
     EXPECT_NEAR(object("Snowman")->transform().eulerAngles().y, 90.f * 5.f / 60.f, 0.05f) << "5 x frame time of the way";
     object("Car")->transform().setPosition({10, 8, 30});  // and above it
