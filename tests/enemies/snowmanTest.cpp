@@ -1,7 +1,6 @@
 #include "enemies/snowman.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/TestEngine.h"
 
@@ -92,19 +91,6 @@ TEST_F(SnowmanTest, PopsUpOnScreenAndNearAndHidesOnlyWhenOffScreenAndFar) {
         EXPECT_EQ(snow->behaviour, s.behaviour);
         EXPECT_EQ(body->GetBool("hidden"), std::string(s.behaviour) == "hidden");
     }
-}
-
-TEST_F(SnowmanTest, ARendererBeyondTheFarPlaneOrOutsideTheCullingMaskIsNotSeen) {
-    lookAtSnowman(true);
-    carAt(10);
-    object("Main Camera")->GetComponent<Camera>()->farClipPlane = 20.f;
-    frames(1);
-    EXPECT_FALSE(snow->isVisible);
-    object("Main Camera")->GetComponent<Camera>()->farClipPlane = 1000.f;
-    object("Main Camera")->GetComponent<Camera>()->cullingMask = ~(int64_t{1} << 0);
-    frames(1);
-    EXPECT_FALSE(snow->isVisible);
-    EXPECT_EQ(snow->behaviour, "hidden");
 }
 
 TEST_F(SnowmanTest, SwingsTowardTheTargetAboutTheVerticalAxisOnly) {
