@@ -23,5 +23,11 @@ TEST_F(HazardTypesTest, EveryHazardAndMarkerLoadsFromASceneFile) {
     EXPECT_TRUE(engine.log().containsFragment("snowman on 'Snowman': no targetObj"));
 }
 
+TEST_F(HazardTypesTest, ASnowmanNamingAMissingExplosionTemplateIsRefusedAtLoad) {
+    const std::string error = sceneError(R"({"objects": [
+      {"name": "Snowman", "components": [{"type": "snowman", "exploderObj": "#no_such_blast"}]}]})");
+    EXPECT_NE(error.find("no_such_blast"), std::string::npos) << error;
+}
+
 } // namespace
 } // namespace gw
