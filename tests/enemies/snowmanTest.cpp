@@ -106,6 +106,14 @@ TEST_F(SnowmanTest, SwingsTowardTheTargetAboutTheVerticalAxisOnly) {
     EXPECT_NEAR(std::fmod(e.z + 180.f, 360.f) - 180.f, 0.f, 1e-3f);
 }
 
+TEST_F(SnowmanTest, AFrameLongerThanAFifthOfASecondTurnsItOntoTheTargetNotPastIt) {
+    object("Car")->transform().setPosition({10, 0, 30});
+    object("Snowman")->transform().setRotation(glm::quat(1, 0, 0, 0));
+    engine.clock().setTimeScale(20.f);  // a scaled frame of 1/3 s: 5 x that is more than the whole way
+    frames(1);
+    EXPECT_NEAR(object("Snowman")->transform().eulerAngles().y, 90.f, 0.05f);
+}
+
 TEST_F(SnowmanTest, OnlyASuspensionTouchingAShownSnowmanMakesItExplode) {
     snow->OnTriggerEnter(collider("colSuspension"));
     frames(1);
