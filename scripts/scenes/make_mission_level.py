@@ -41,8 +41,20 @@ children.append({"name": "PlayerPosition", "transform": {"position": [0, 0, 10]}
                  "components": [{"type": "PlayerAngle", "minimumX": -60, "maximumX": 60, "PlayerLookRation": [0, 0, 0]}]})
 children.append({"template": "#zombie_walker", "name": "FinalZombie", "active": False, "transform": {"position": [0, 0, 34]},
                  "overrides": {"AI_For_Zombie.Target_": "@/FPS Player"}})
-children.append({"name": "FlyingCamera", "active": False, "children": [{"name": "Camera"}]})
-children.append({"name": "otherobject", "active": False})
+# The fly-through: high over the far end of the street, round the crossing, down behind the
+# player's start, looking along the street to the player.
+fly_points = [[0, 26, -42], [26, 16, -6], [14, 9, 24], [0, 2.6, 16]]
+look_points = [[0, 0, -10], [0, 0, 4], [0, 1.6, 10]]
+children.append({"name": "FlyingCamera", "active": False, "children": [
+    {"name": "Camera", "transform": {"position": fly_points[0]}, "components": [
+        {"type": "Camera", "depth": 5, "nearClipPlane": 0.1, "farClipPlane": 400},
+        {"type": "FlythroughCameraController", "movePath": [f"@~/FlyingCamera/MovePath/P{i}" for i in range(len(fly_points))],
+         "lookPath": [f"@~/FlyingCamera/LookPath/P{i}" for i in range(len(look_points))], "lookTarget": "@~/FlyingCamera/LookTarget",
+         "WaveManger": "@/WaveManager", "FlayingCamera": "@~/FlyingCamera", "skipButton": "@/HUD/SkipButton"}]},
+    {"name": "MovePath", "children": [{"name": f"P{i}", "transform": {"position": p}} for i, p in enumerate(fly_points)]},
+    {"name": "LookPath", "children": [{"name": f"P{i}", "transform": {"position": p}} for i, p in enumerate(look_points)]},
+    {"name": "LookTarget", "transform": {"position": look_points[0]}}]})
+children.append({"name": "otherobject", "active": False, "components": [{"type": "Skip"}]})
 level = {"name": "Level1", "components": [{"type": "NavMeshSurface"},
          {"type": "LevelMissionInfo", "GPMissionInfo": {"TotalExtraItemTime": 0, "IsExtraItemPick": False, "TotalExtraItemPick": 0}}],
          "children": children}

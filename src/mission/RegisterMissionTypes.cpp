@@ -11,6 +11,9 @@
 #include "mission/Snipercontroller.h"
 #include "mission/StartLevel_info.h"
 #include "mission/TimeManager.h"
+#include "mission/intro/FlythroughCameraController.h"
+#include "mission/intro/Skip.h"
+#include "mission/intro/Typewriter.h"
 
 namespace gw {
 
@@ -26,6 +29,9 @@ void registerMissionTypes(ClassDB& classes)
     classes.add<LevelMissionInfo>();
     classes.add<LevelZombieInfo>();
     classes.add<StartLevel_info>();
+    classes.add<Typewriter>();
+    classes.add<FlythroughCameraController>();
+    classes.add<Skip>();
 }
 
 } // namespace gw
