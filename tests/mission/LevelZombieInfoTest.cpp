@@ -25,9 +25,11 @@ TEST_F(MissionTest, MenuPathBuildsTheLevelOfTheMissionWhenLevelNoIsUnset)
     EXPECT_EQ(kit.placed.position, glm::vec3(0.f, 0.f, 10.f));
     EXPECT_EQ(kit.placed.minimumX, -60.f);
     EXPECT_EQ(kit.placed.maximumX, 60.f);
-    // Until the intro exists, play starts at once.
     EXPECT_FALSE(PlayerPref::IsComeFromMenu);
-    EXPECT_TRUE(shown("/HUD/TargetTask"));
+    // The briefing and the fly-through, then play.
+    EXPECT_TRUE(shown("/HUD/Briefing"));
+    EXPECT_FALSE(TouchControls::Find()->IsShown() && builder().FlyCamera->activeSelf());
+    seconds(17);
     EXPECT_TRUE(TouchControls::Find()->IsShown());
     EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->farClipPlane, 500.f);
     EXPECT_FLOAT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->nearClipPlane, 0.01f);
