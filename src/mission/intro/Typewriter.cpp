@@ -1,6 +1,7 @@
 #include "mission/intro/Typewriter.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Text.h"
@@ -83,11 +84,21 @@ void Typewriter::StartTyping()
 
 Routine Typewriter::typeText()
 {
-    for (std::size_t i = 0; i < textToWrite.size(); ++i) {
-        if (doSkip) co_return;
-        if (MissionDetailsTextField) MissionDetailsTextField->text += textToWrite[i];
-        if (i + 1 == textToWrite.size()) lineDone();
-        co_await WaitForSeconds{letterDelay};  // scaled time
+    // Letters fall due every letterDelay of scaled time from the first one; a frame longer
+    // than the delay types every letter that fell due in it, so the pace does not follow the
+    // frame rate.
+    const Clock& clock = Engine::current().clock();
+    const int64_t delayNs = secondsToNs(letterDelay);
+    int64_t dueNs = clock.scaledNs();
+    std::size_t i = 0;
+    while (i < textToWrite.size()) {
+        while (i < textToWrite.size() && clock.scaledNs() >= dueNs) {
+            if (doSkip) co_return;
+            if (MissionDetailsTextField) MissionDetailsTextField->text += textToWrite[i];
+            if (++i == textToWrite.size()) lineDone();
+            dueNs += delayNs;
+        }
+        if (i < textToWrite.size()) co_await NextFrame{};
     }
 }
 

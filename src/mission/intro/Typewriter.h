@@ -1,6 +1,6 @@
 #pragma once
 // Typewriter: one line of the mission briefing, typed letter by letter (letterDelay seconds
-// of scaled time between letters) with the typing sound. Lines are chained through
+// of scaled time between letters, whatever the frame rate) with the typing sound. Lines are chained through
 // nextTypewriter; the first line (doStart) starts itself when the briefing panel is shown.
 // 1 s (scaled) after the last line, delayf() shows the skip button and the task banner,
 // starts the fly-through and removes the briefing panel.

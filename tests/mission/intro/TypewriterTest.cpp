@@ -33,8 +33,8 @@ TEST_F(IntroTest, BriefingOfMissionThreeIsTypedLetterByLetterLineAfterLine)
     AudioSource& typing = *at("/HUD/Briefing/TypingSound")->GetComponent<AudioSource>();
     EXPECT_TRUE(typing.isPlaying());
 
-    // Every frame adds at most one letter, each letter follows its line's text, and a line
-    // of n letters takes at least (n - 1) letter delays of scaled time.
+    // Every 60 Hz frame adds at most one letter, each letter follows its line's text, and a
+    // line of n letters takes (n - 1) letter delays of scaled time, to the frame.
     for (const Line& l : lines) {
         Text& field = *at(std::string("/HUD/Briefing/") + l.name)->GetComponent<Text>();
         int guard = 0;
@@ -51,7 +51,7 @@ TEST_F(IntroTest, BriefingOfMissionThreeIsTypedLetterByLetterLineAfterLine)
         EXPECT_EQ(field.text, l.text);
         const double took = nsToSeconds(engine.clock().scaledNs() - startNs);
         EXPECT_GE(took + 1e-6, 0.02 * static_cast<double>(l.text.size() - 1)) << l.name;
-        EXPECT_LE(took, 0.04 * static_cast<double>(l.text.size())) << l.name;  // a letter at most every other frame
+        EXPECT_LE(took, 0.02 * static_cast<double>(l.text.size() - 1) + 1.0 / 60 + 1e-6) << l.name;
     }
     EXPECT_FALSE(typing.isPlaying());
 
@@ -92,6 +92,22 @@ TEST_F(IntroTest, SkipFlagStopsTypingBeforeTheNextLetter)
     EXPECT_EQ(name.text, typed);
     EXPECT_TRUE(at("/HUD/Briefing/Date")->GetComponent<Text>()->text.empty());
     EXPECT_FALSE(builder().FlyCamera->activeSelf());
+}
+
+TEST_F(IntroTest, TypingRunsInScaledTime)
+{
+    startMission();
+    Text& name = *at("/HUD/Briefing/Name")->GetComponent<Text>();
+    frames(2);
+    const std::size_t typed = name.text.size();
+    Time::setTimeScale(0.f);
+    frames(60);
+    EXPECT_EQ(name.text.size(), typed);  // frozen with the game
+    Time::setTimeScale(3.f);             // 50 ms of scaled time per frame: 2 or 3 letters
+    frames(1);
+    EXPECT_GE(name.text.size(), typed + 2);
+    EXPECT_LE(name.text.size(), typed + 3);
+    Time::setTimeScale(1.f);
 }
 
 } // namespace
