@@ -6,9 +6,15 @@
 // faction 1 (two non-1 factions leave each other alone). Candidates are the player (for a
 // hostile seeker; within range × sneakRangeMod of the seeker while the player crouches)
 // and every other registered NPC that is alive, active, enabled and not a "Deadbody".
+// The search looks only at the cells of a grid (kCellSize metres, rebuilt once a frame)
+// that the range touches, so a frame of N searches costs about N, not N squared.
 
 #include "engine/core/Component.h"
 
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace gw {
@@ -31,6 +37,21 @@ public:
     // Finds the closest hostile target within `range` metres of `seeker`; on success sets
     // its target, TargetAIComponent, targetEyeHeight and lastVisibleTargetPosition.
     bool FindClosestTarget(NpcController& seeker, float range);
+
+    static constexpr float kCellSize = 16.f;  // metres
+
+private:
+    struct Candidate {
+        NpcController* controller;
+        uint32_t order;  // position in Npcs: ties go to the earlier one
+    };
+    void rebuildGridIfStale();
+    template <class F>
+    void forEachCandidateNear(glm::vec3 at, float range, F&& visit);
+
+    std::unordered_map<int64_t, std::vector<Candidate>> grid_;
+    int64_t gridFrame_ = -1;
+    std::size_t gridSize_ = 0;
 };
 
 } // namespace gw

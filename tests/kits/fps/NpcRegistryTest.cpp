@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace gw::test {
 namespace {
 
@@ -62,6 +64,58 @@ TEST_F(NpcRegistryTest, TheFriendlySideLooksForHostileNpcsOnly) {
     EXPECT_FALSE(registry->FindClosestTarget(*friendNpc, 100.f));
     registry->Prune();
     EXPECT_EQ(registry->Npcs.size(), 2u);
+}
+
+// The grid must choose exactly what a search of the whole list would.
+class NpcRegistryCrowdTest : public FpsLevelTest {};
+
+TEST_F(NpcRegistryCrowdTest, GridSearchMatchesTheWholeListSearch) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> coord(-120.f, 120.f);
+    std::uniform_int_distribution<int> faction(1, 3);
+    std::string crowd;
+    float x = 0, z = 0;
+    for (int i = 0; i < 150; ++i) {
+        // Every tenth NPC shares a spot with the one before, to exercise ties.
+        if (i % 10 != 1) x = coord(rng), z = coord(rng);
+        crowd += (i ? "," : "") + std::string(R"({"name": "N)") + std::to_string(i) + R"(", "transform": {"position": [)" +
+                 std::to_string(x) + ", 1, " + std::to_string(z) + R"(]}, "components": [{"type": "FakeNpc", "factionNum": )" +
+                 std::to_string(faction(rng)) + "}]}";
+    }
+    loadLevel(crowd);
+    frames(2);
+    NpcRegistry* registry = object("NPC Manager")->GetComponent<NpcRegistry>().get();
+    ASSERT_EQ(registry->Npcs.size(), 150u);
+
+    auto bruteForce = [&](NpcController& seeker, float range) -> GameObject* {
+        GameObject* best = nullptr;
+        float bestD = range;
+        const glm::vec3 from = seeker.controllerComponent().transform().position();
+        Ref<GameObject> player = GameObject::Find("FPS Player");
+        if (NpcRegistry::hostile(seeker.fields().factionNum, 1)) {
+            float d = glm::length(player->transform().position() - from);
+            if (d <= bestD) best = player.get(), bestD = d;
+        }
+        for (const Ref<NpcController>& r : registry->Npcs) {
+            if (r.get() == &seeker || !NpcRegistry::hostile(seeker.fields().factionNum, r->fields().factionNum)) continue;
+            float d = glm::length(r->controllerComponent().transform().position() - from);
+            if (d < bestD || (!best && d <= bestD)) best = r->controllerComponent().gameObject(), bestD = d;
+        }
+        return best;
+    };
+    int found = 0;
+    for (const float range : {3.f, 15.f, 40.f, 90.f, 400.f}) {
+        for (const Ref<NpcController>& r : registry->Npcs) {
+            NpcController& seeker = *r;
+            seeker.fields().target = {};
+            GameObject* expected = bruteForce(seeker, range);
+            EXPECT_EQ(registry->FindClosestTarget(seeker, range), expected != nullptr);
+            EXPECT_EQ(seeker.fields().target.get(), expected)
+                << seeker.controllerComponent().name() << " range " << range;
+            found += expected != nullptr;
+        }
+    }
+    EXPECT_GT(found, 150) << "the layout should give most seekers a target at some range";
 }
 
 } // namespace
