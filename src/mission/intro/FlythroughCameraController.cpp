@@ -40,6 +40,7 @@ void FlythroughCameraController::setPlayerView(float farClip, float nearClip, bo
 
 void FlythroughCameraController::Start()
 {
+    if (ended_) return;  // ended before its first frame: nothing of the intro comes back
     if (GameObject* menu = GameObject::Find("Menu_main").get()) menu->SetActive(false);
     if (auto touch = TouchControls::Find()) touch->Hide();
     setPlayerView(kIntroFarClip, 0.f, false);

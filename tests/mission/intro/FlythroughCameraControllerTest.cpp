@@ -108,5 +108,16 @@ TEST_F(IntroTest, ReplaySkipsTheBriefingAndFliesAtOnce)
     EXPECT_EQ(kit.placements, 1);
 }
 
+TEST_F(IntroTest, IntroEndedBeforeTheCameraStartsStaysEnded)
+{
+    startMission();
+    ASSERT_TRUE(untilFlythrough());  // switched on; its Start comes next frame
+    flythrough()->delay();
+    frames(1);
+    EXPECT_TRUE(touchShown());
+    EXPECT_EQ(playerCamera().farClipPlane, 500.f);
+    EXPECT_TRUE(wavesOn());
+}
+
 } // namespace
 } // namespace gw::test
