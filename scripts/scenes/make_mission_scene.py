@@ -272,8 +272,6 @@ scene = {"objects": [
   # camera only; raised to the scope it moves to layer 22, which no camera draws.
   player_rig(), {"name": "NPC Manager", "components": [{"type": "NpcRegistry"}]},
   {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
-  # The kit's enemy-wave manager, switched on by the end of the intro.
-  {"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}]},
   {"name": "StartLevel_info", "components": [{"type": "StartLevel_info", "SkipButton": H+"/SkipButton", "other_level_info": B}]},
   {"name": "Moon Light", "transform": {"rotation": [40, -30, 0]}, "components": [{"type": "Light", "color": [0.8, 0.82, 0.95, 1], "intensity": 0.95}]},
   {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientSky": [0.34, 0.35, 0.42], "ambientGround": [0.17, 0.16, 0.15],

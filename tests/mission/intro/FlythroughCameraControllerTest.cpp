@@ -78,7 +78,7 @@ TEST_F(IntroTest, EndOfIntroRunsOnceWhenCalledAgain)
     fly.delay();
     ASSERT_TRUE(wavesOn());
     // A second caller in the same frame (the skip button, a scripted scene's last step).
-    at("/WaveManager")->SetActive(false);
+    at("/Level1/WaveManager")->SetActive(false);
     TouchControls::Find()->Hide();
     fly.delay();
     builder().skipFlyCamera();

@@ -24,7 +24,7 @@ protected:
         Transform* camera = rig ? rig->transform().Find("Camera") : nullptr;
         return camera ? camera->gameObject()->GetComponent<FlythroughCameraController>().get() : nullptr;
     }
-    static bool wavesOn() { return at("/WaveManager")->activeSelf(); }
+    static bool wavesOn() { return at("/Level1/WaveManager")->activeSelf(); }
     static bool touchShown() { return TouchControls::Find()->IsShown(); }
 
     // Frames until the fly-through rig is switched on (the briefing done); false after `limit`.

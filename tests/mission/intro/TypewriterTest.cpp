@@ -19,7 +19,7 @@ TEST_F(IntroTest, BriefingOfMissionThreeIsTypedLetterByLetterLineAfterLine)
     PlayerPref::MissionNo = PlayerPref::LevelNo = 1;  // the level; the table entry is set below
     std::string error;
     ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
-    at("/Level1/ZombieSpawner")->SetActive(false);
+    at("/Level1/WaveManager/ZombieSpawner")->SetActive(false);
     useThreeMissions();
     PlayerPref::MissionNo = 3;
 
@@ -72,7 +72,7 @@ TEST_F(IntroTest, LineWithoutAFlagIsReportedAndPassedOver)
 {
     std::string error;
     ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
-    at("/Level1/ZombieSpawner")->SetActive(false);
+    at("/Level1/WaveManager/ZombieSpawner")->SetActive(false);
     line("Date").IsDate = false;
     frames(1);
     EXPECT_TRUE(engine.log().containsFragment("Briefing line 'Date' has none of IsName, IsDate, IsLocation, IsInitialize"));
