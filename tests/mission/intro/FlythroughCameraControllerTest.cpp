@@ -119,5 +119,19 @@ TEST_F(IntroTest, IntroEndedBeforeTheCameraStartsStaysEnded)
     EXPECT_TRUE(wavesOn());
 }
 
+TEST_F(IntroTest, ReplayButtonAfterTheBriefingReloadsIntoTheShortPath)
+{
+    startMission();
+    ASSERT_TRUE(untilFlythrough());
+    gp().Replay();
+    frames(2);  // the scene reloads at the end of the frame, then starts
+    EXPECT_FALSE(shown("/HUD/Briefing"));
+    EXPECT_TRUE(shown("/HUD/SkipButton"));
+    ASSERT_NE(builder().level(), nullptr);
+    EXPECT_TRUE(builder().FlyCamera->activeSelf());
+    EXPECT_TRUE(PlayerPref::IsReplayGame);
+    EXPECT_EQ(kit.placements, 2);  // once per load
+}
+
 } // namespace
 } // namespace gw::test
