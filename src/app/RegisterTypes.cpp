@@ -1,6 +1,7 @@
 #include "app/RegisterTypes.h"
 
 #include "enemies/RegisterEnemyTypes.h"
+#include "enemies/RegisterHazardTypes.h"
 #include "enemies/RegisterZombieTypes.h"
 #include "engine/core/ClassDB.h"
 #include "game_state/RegisterGameStateTypes.h"
@@ -16,6 +17,7 @@ void registerGameTypes(ClassDB& classes) {
     registerMissionTypes(classes);
     registerZombieTypes(classes);
     registerEnemyTypes(classes);
+    registerHazardTypes(classes);
     registerLoadingTypes(classes);
 }
 
