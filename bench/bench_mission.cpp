@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/SceneManager.h"
@@ -41,7 +42,8 @@ struct MissionField {
         if (!engine.scenes().loadNow("Mission", &error)) return;
         engine.runFrames(10);  // the level is built and the mission running
         player = GameObject::Find("FPS Player");
-        if (Ref<GameObject> spawner = GameObject::Find("ZombieSpawner")) spawner->SetActive(false);
+        if (Ref<GameObject> level = GameObject::Find("Level1"))
+            if (Transform* spawner = level->transform().Find("WaveManager/ZombieSpawner")) spawner->gameObject()->SetActive(false);
         Ref<GameObject> points = GameObject::Find("SpawnPoints");
         for (std::size_t i = 0; points && i < points->childCount(); ++i)
             spawns.push_back(points->child(i)->transform().position());

@@ -34,15 +34,29 @@ import math
 for i, (x, z) in enumerate([(0, 40), (25, 12), (0, -34), (-25, 8), (3, 30), (40, 10), (-3, -20), (-40, 10)]):
     points.append({"name": f"SpawnPoint{i}", "transform": {"position": [x, 0, z]}})
 children.append({"name": "SpawnPoints", "children": points})
-children.append({"name": "ZombieSpawner", "components": [{"type": "ZombieInstantiate",
+# The level's waves: switched on by the end of the intro, so nothing comes while the camera flies.
+children.append({"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}], "children": [
+    {"name": "ZombieSpawner", "components": [{"type": "ZombieInstantiate",
     "Point": [f"@~/SpawnPoints/SpawnPoint{i}" for i in range(8)], "Zombie": ["#zombie_walker", "#zombie_runner"],
-    "Target_": "@/FPS Player", "timeinstantiate": 3}]})
+    "Target_": "@/FPS Player", "timeinstantiate": 3}]}]})
 children.append({"name": "PlayerPosition", "transform": {"position": [0, 0, 10]},
                  "components": [{"type": "PlayerAngle", "minimumX": -60, "maximumX": 60, "PlayerLookRation": [0, 0, 0]}]})
 children.append({"template": "#zombie_walker", "name": "FinalZombie", "active": False, "transform": {"position": [0, 0, 34]},
                  "overrides": {"AI_For_Zombie.Target_": "@/FPS Player"}})
-children.append({"name": "FlyingCamera", "active": False, "children": [{"name": "Camera"}]})
-children.append({"name": "otherobject", "active": False})
+# The fly-through: high over the far end of the street, round the crossing, down behind the
+# player's start, looking along the street to the player.
+fly_points = [[0, 26, -42], [26, 16, -6], [14, 9, 24], [0, 2.6, 16]]
+look_points = [[0, 0, -10], [0, 0, 4], [0, 1.6, 10]]
+children.append({"name": "FlyingCamera", "active": False, "children": [
+    {"name": "Camera", "transform": {"position": fly_points[0]}, "components": [
+        {"type": "Camera", "depth": 5, "nearClipPlane": 0.1, "farClipPlane": 400},
+        {"type": "FlythroughCameraController", "movePath": [f"@~/FlyingCamera/MovePath/P{i}" for i in range(len(fly_points))],
+         "lookPath": [f"@~/FlyingCamera/LookPath/P{i}" for i in range(len(look_points))], "lookTarget": "@~/FlyingCamera/LookTarget",
+         "WaveManger": "@~/WaveManager", "FlayingCamera": "@~/FlyingCamera", "skipButton": "@/HUD/SkipButton"}]},
+    {"name": "MovePath", "children": [{"name": f"P{i}", "transform": {"position": p}} for i, p in enumerate(fly_points)]},
+    {"name": "LookPath", "children": [{"name": f"P{i}", "transform": {"position": p}} for i, p in enumerate(look_points)]},
+    {"name": "LookTarget", "transform": {"position": look_points[0]}}]})
+children.append({"name": "otherobject", "active": False, "components": [{"type": "Skip"}]})
 level = {"name": "Level1", "components": [{"type": "NavMeshSurface"},
          {"type": "LevelMissionInfo", "GPMissionInfo": {"TotalExtraItemTime": 0, "IsExtraItemPick": False, "TotalExtraItemPick": 0}}],
          "children": children}

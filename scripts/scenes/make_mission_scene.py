@@ -62,6 +62,22 @@ def window(name, title, children, size=(640,440), color=None):
     if color: o["overrides"]["Image.color"] = color
     return o
 
+B = H + "/Briefing"
+def briefing_line(name, flag, y, first=False, next_line=None):
+    tw = {"type": "Typewriter", "MissionDetailsTextField": "@.", "ads": B + "/TypingSound", "info": B,
+          "ObAllmissoninfo": "@/AllMissionInfo", "skipFlayCameraButton": H + "/SkipButton", flag: True, "doStart": first}
+    if next_line: tw["nextTypewriter"] = B + "/" + next_line
+    return {"name": name, "components": [rt((0,0.5), pivot=(0,0.5), pos=(120,y), size=(1200,56)),
+            {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleLeft", "color": [0.55,1,0.6,1]}, tw]}
+
+def briefing():
+    return {"name": "Briefing", "active": False, "components": [rt(**FULL), {"type": "Image", "color": [0.02,0.03,0.03,1]}], "children": [
+      briefing_line("Name", "IsName", 120, first=True, next_line="Date"),
+      briefing_line("Date", "IsDate", 50, next_line="Location"),
+      briefing_line("Location", "IsLocation", -20, next_line="Initialize"),
+      briefing_line("Initialize", "IsInitialize", -110),
+      {"name": "TypingSound", "components": [{"type": "AudioSource", "clip": "typing", "loop": True, "playOnAwake": False}]}]}
+
 hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
   {"name": "Menu", "components": [rt(**FULL)], "children": [
     # scope
@@ -110,6 +126,8 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
   ]},
   {"template": "#hud_button", "name": "SkipButton", "active": False, "overrides": {**rtov((1,0), pivot=(1,0), pos=(-24,24), size=(160,56)), "Label/Text.text": "SKIP",
      "Button.onClick": [{"target": M, "method": "LevelZombieInfo.skipFlyCamera"}]}},
+  # the mission briefing, typed line by line when the mission is entered from the menu
+  briefing(),
   # banners
   {"template": "#mission_notice", "name": "TargetTask", "overrides": {**rtov((0.5,1), pivot=(0.5,1), pos=(0,-200), size=(760,64)), "PanelAnimation.edge": "Top", "Label/Text.fontSize": 28},
      "children": []},
@@ -254,7 +272,7 @@ scene = {"objects": [
   # camera only; raised to the scope it moves to layer 22, which no camera draws.
   player_rig(), {"name": "NPC Manager", "components": [{"type": "NpcRegistry"}]},
   {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
-  {"name": "StartLevel_info", "components": [{"type": "StartLevel_info", "SkipButton": H+"/SkipButton"}]},
+  {"name": "StartLevel_info", "components": [{"type": "StartLevel_info", "SkipButton": H+"/SkipButton", "other_level_info": B}]},
   {"name": "Moon Light", "transform": {"rotation": [40, -30, 0]}, "components": [{"type": "Light", "color": [0.8, 0.82, 0.95, 1], "intensity": 0.95}]},
   {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientSky": [0.34, 0.35, 0.42], "ambientGround": [0.17, 0.16, 0.15],
      "skyTop": [0.1, 0.11, 0.16], "skyHorizon": [0.44, 0.38, 0.35], "fogColor": [0.36, 0.34, 0.33], "fog": True, "fogDensity": 0.02}]},

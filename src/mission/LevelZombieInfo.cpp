@@ -12,6 +12,7 @@
 #include "mission/objectives/Target.h"
 #include "mission/MissionKit.h"
 #include "mission/PlayerAngle.h"
+#include "mission/intro/FlythroughCameraController.h"
 
 namespace gw {
 
@@ -127,6 +128,10 @@ bool LevelZombieInfo::takeParts(GameObject& root)
     Otherobject = Ref<GameObject>(other);
     playerPosition = Ref<GameObject>(start);
     End_Zombie = Ref<GameObject>(childOf(root, "FinalZombie"));
+    GameObject* camera = childOf(*flying, "Camera");
+    if (!camera || !camera->GetComponent<FlythroughCameraController>())
+        Log::error("Level '{}' has no FlythroughCameraController on \"FlyingCamera/Camera\": its intro never ends by "
+                   "itself, only the skip button releases the enemies", root.name());
     return true;
 }
 

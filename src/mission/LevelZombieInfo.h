@@ -6,7 +6,8 @@
 // that names no level (a fresh process has LevelNo 0) falls back to MissionNo; when neither
 // names a level, or the level lacks "PlayerPosition" (with a PlayerAngle), "FlyingCamera" or
 // "otherobject", the fault is logged by name and the game returns to the menu scene.
-// "FinalZombie" is optional.
+// "FinalZombie" is optional. A "FlyingCamera" without a FlythroughCameraController on its
+// child "Camera" is built but logged: its intro only ends through the skip button.
 //
 // Menu path: built when this component wakes (before any Start). Replay path: built by
 // StartLevel_info through startinfo(). Either way the level's LevelMissionInfo values are

@@ -16,6 +16,9 @@
 #include "mission/objectives/LevelTargetAreas.h"
 #include "mission/objectives/Target.h"
 #include "mission/objectives/TimeBomb.h"
+#include "mission/intro/FlythroughCameraController.h"
+#include "mission/intro/Skip.h"
+#include "mission/intro/Typewriter.h"
 
 namespace gw {
 
@@ -36,6 +39,9 @@ void registerMissionTypes(ClassDB& classes)
     classes.add<Hostage>();
     classes.add<TimeBomb>();
     classes.add<ComputerDestroy>();
+    classes.add<Typewriter>();
+    classes.add<FlythroughCameraController>();
+    classes.add<Skip>();
 }
 
 } // namespace gw

@@ -1,11 +1,10 @@
 #include "mission/StartLevel_info.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "game_state/PlayerPref.h"
-#include "kits/touch/TouchControls.h"
 #include "mission/GP_animation.h"
 #include "mission/LevelZombieInfo.h"
-#include "mission/MissionKit.h"
 
 namespace gw {
 
@@ -28,8 +27,7 @@ void StartLevel_info::describe(TypeBuilder<StartLevel_info>& t)
 {
     t.field("other_level_info", &StartLevel_info::other_level_info)
         .field("SkipButton", &StartLevel_info::SkipButton)
-        .field("Level_One_info", &StartLevel_info::Level_One_info)
-        .field("WaveManger", &StartLevel_info::WaveManger);
+        .field("Level_One_info", &StartLevel_info::Level_One_info);
 }
 
 void StartLevel_info::Start()
@@ -38,31 +36,12 @@ void StartLevel_info::Start()
         if (GP_animation* banners = onManager<GP_animation>()) banners->TargetTaskTextShow();
         if (SkipButton) SkipButton->SetActive(true);
         if (LevelZombieInfo* builder = onManager<LevelZombieInfo>()) builder->startinfo();
-    } else if (other_level_info || Level_One_info) {
+    } else {
         GameObject* briefing = PlayerPref::MissionNo == kLevelOneInfoMission ? Level_One_info.get() : other_level_info.get();
         if (briefing) briefing->SetActive(true);
-    } else {
-        endOfIntro();
+        else Log::error("Mission {} has no briefing panel; the intro cannot start", PlayerPref::MissionNo);
     }
     PlayerPref::IsComeFromMenu = false;
-}
-
-void StartLevel_info::endOfIntro()
-{
-    // What the briefing's last line and the fly-through's end do, at once.
-    PlayerPref::IsReplayGame = false;
-    if (GP_animation* banners = onManager<GP_animation>()) banners->TargetTaskTextShow();
-    LevelZombieInfo* builder = onManager<LevelZombieInfo>();
-    if (builder) {
-        if (builder->FlyCamera) builder->FlyCamera->SetActive(true);
-        if (builder->Otherobject) builder->Otherobject->SetActive(true);
-    }
-    GameObject* camera = GameObject::Find("Main Camera").get();
-    callPublished(camera, "SetFarClipPlane", {Value(kFarClip)});
-    callPublished(camera, "SetNearClipPlane", {Value(kNearClip)});
-    if (WaveManger) WaveManger->SetActive(true);
-    if (builder) builder->SetEnvironment();
-    if (auto touch = TouchControls::Find()) touch->Show();
 }
 
 } // namespace gw

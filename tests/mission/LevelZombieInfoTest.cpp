@@ -25,13 +25,16 @@ TEST_F(MissionTest, MenuPathBuildsTheLevelOfTheMissionWhenLevelNoIsUnset)
     EXPECT_EQ(kit.placed.position, glm::vec3(0.f, 0.f, 10.f));
     EXPECT_EQ(kit.placed.minimumX, -60.f);
     EXPECT_EQ(kit.placed.maximumX, 60.f);
-    // Until the intro exists, play starts at once.
     EXPECT_FALSE(PlayerPref::IsComeFromMenu);
-    EXPECT_TRUE(shown("/HUD/TargetTask"));
+    // The briefing and the fly-through, then play.
+    EXPECT_TRUE(shown("/HUD/Briefing"));
+    EXPECT_FALSE(TouchControls::Find()->IsShown() && builder().FlyCamera->activeSelf());
+    seconds(17);
     EXPECT_TRUE(TouchControls::Find()->IsShown());
     EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->farClipPlane, 500.f);
     EXPECT_FLOAT_EQ(GameObject::Find("Main Camera")->GetComponent<Camera>()->nearClipPlane, 0.01f);
     EXPECT_FALSE(shown("/HUD/SkipButton"));
+    EXPECT_FALSE(engine.log().containsFragment("has no FlythroughCameraController"));
 }
 
 TEST_F(MissionTest, ReplayPathBuildsTheLevelAtStart)
@@ -131,6 +134,7 @@ TEST_F(LevelFileTest, LevelValuesReachTheManagerAndFinalZombieIsOptional)
     EXPECT_EQ(GameObject::Find("HUD")->transform().Find("Menu/TxtTime")->gameObject()->GetComponent<Text>()->text, "2:00");
     EXPECT_EQ(kit.placed.yaw, 90.f);
     EXPECT_EQ(kit.placed.position, glm::vec3(1.f, 0.f, 2.f));
+    EXPECT_TRUE(engine->log().containsFragment("Level 'Level1' has no FlythroughCameraController"));
 }
 
 TEST_F(LevelFileTest, MissingPartsAreNamedAndSendThePlayerToTheMenu)

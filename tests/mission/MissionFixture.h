@@ -58,7 +58,7 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
-        if (GameObject* spawner = at("/Level1/ZombieSpawner"); spawner && !zombies) spawner->SetActive(false);
+        if (GameObject* spawner = at("/Level1/WaveManager/ZombieSpawner"); spawner && !zombies) spawner->SetActive(false);
         frames(1);
         ASSERT_NE(manager(), nullptr);
     }

@@ -16,7 +16,7 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
-        if (Transform* spawner = GameObject::Find("Level1")->transform().Find("ZombieSpawner")) spawner->gameObject()->SetActive(false);
+        if (Transform* spawner = GameObject::Find("Level1")->transform().Find("WaveManager/ZombieSpawner")) spawner->gameObject()->SetActive(false);
         frames(2);
     }
     GP_manager& gp() { return *GameObject::Find("GP_Manager")->GetComponent<GP_manager>(); }
