@@ -69,7 +69,9 @@ void BM_BakeLevel100x100With50Boxes(benchmark::State& state)
 }
 BENCHMARK(BM_BakeLevel100x100With50Boxes)->Unit(benchmark::kMillisecond);
 
-void BM_200AgentsOneFrame(benchmark::State& state)
+// 200 agents walking to random points of the bench level; each iteration is one
+// navigation update of `seconds`, agents that arrived getting a new destination.
+void walkAgents(benchmark::State& state, float seconds)
 {
     BenchLevel b;
     b.level = Instantiate(TemplateRef{"bench_level"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
@@ -89,9 +91,8 @@ void BM_200AgentsOneFrame(benchmark::State& state)
         agents.push_back(a);
     }
     b.engine.frame();
-    const float frame = 1.0f / 60.0f;
     for (auto _ : state) {
-        nav.update(frame);
+        nav.update(seconds);
         state.PauseTiming();
         for (NavMeshAgent* a : agents)
             if (!a->hasPath())
@@ -99,37 +100,17 @@ void BM_200AgentsOneFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_200AgentsOneFrame(benchmark::State& state)
+{
+    walkAgents(state, 1.0f / 60.0f);
+}
 BENCHMARK(BM_200AgentsOneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The frame that steers: exactly one crowd step of the same 200 agents (the worst frame).
 void BM_200AgentsSteeringStep(benchmark::State& state)
 {
-    BenchLevel b;
-    b.level = Instantiate(TemplateRef{"bench_level"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
-    Navigation& nav = b.engine.service<Navigation>();
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<float> pos(-48.f, 48.f);
-    std::vector<NavMeshAgent*> agents;
-    while (static_cast<int>(agents.size()) < kAgents) {
-        GameObject* g = b.engine.scenes().createObject("Agent");
-        g->transform().setPosition({pos(rng), 0, pos(rng)});
-        auto* a = g->AddComponent<NavMeshAgent>();
-        if (!a->isOnNavMesh()) {
-            Destroy(g);
-            continue;
-        }
-        a->SetDestination({pos(rng), 0, pos(rng)});
-        agents.push_back(a);
-    }
-    b.engine.frame();
-    for (auto _ : state) {
-        nav.update(NavCrowd::kDefaultStepSeconds);
-        state.PauseTiming();
-        for (NavMeshAgent* a : agents)
-            if (!a->hasPath())
-                a->SetDestination({pos(rng), 0, pos(rng)});
-        state.ResumeTiming();
-    }
+    walkAgents(state, NavCrowd::kDefaultStepSeconds);
 }
 BENCHMARK(BM_200AgentsSteeringStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -93,6 +93,19 @@ bool parseArg(const std::string& word, ValueKind kind, Value& out, std::string& 
 // The component of `go` whose type is `typeName` (or derives from it).
 Component* componentOfType(GameObject& go, const TypeInfo& type) { return go.GetComponent(type); }
 
+// Writes fields for reading by people: a referenced object is shown by its name, after
+// `prefix` ("@" in print, nothing in expectations). Nothing is resolved.
+class NameContext final : public FieldContext {
+public:
+    explicit NameContext(std::string prefix) : prefix_(std::move(prefix)) {}
+    GameObject* resolveObject(std::string_view, std::string&) override { return nullptr; }
+    bool resolveTemplate(std::string_view, TemplateRef&, std::string&) override { return false; }
+    std::string pathOf(const GameObject* o) override { return o ? prefix_ + o->name() : ""; }
+
+private:
+    std::string prefix_;
+};
+
 std::string describeObject(GameObject& g) {
     nlohmann::json j;
     j["name"] = g.name();
@@ -103,11 +116,7 @@ std::string describeObject(GameObject& g) {
     glm::vec3 p = g.transform().position();
     j["position"] = {p.x, p.y, p.z};
     j["components"] = nlohmann::json::array();
-    struct NameContext : FieldContext {
-        GameObject* resolveObject(std::string_view, std::string&) override { return nullptr; }
-        bool resolveTemplate(std::string_view, TemplateRef&, std::string&) override { return false; }
-        std::string pathOf(const GameObject* o) override { return o ? "@" + o->name() : ""; }
-    } ctx;
+    NameContext ctx("@");
     for (const auto& c : g.components()) {
         nlohmann::json cj;
         cj["type"] = c->type().name;
@@ -414,11 +423,7 @@ void ScriptDriver::addBuiltins() {
             if (!typeName.empty() && c->type().name != typeName) continue;
             const FieldInfo* f = c->type().findField(field);
             if (!f) continue;
-            struct NameContext : FieldContext {
-                GameObject* resolveObject(std::string_view, std::string&) override { return nullptr; }
-                bool resolveTemplate(std::string_view, TemplateRef&, std::string&) override { return false; }
-                std::string pathOf(const GameObject* o) override { return o ? o->name() : ""; }
-            } ctx;
+            NameContext ctx("");
             nlohmann::json actual;
             f->write(c.get(), actual, ctx);
             if (fieldMatches(actual, a[2])) return true;
