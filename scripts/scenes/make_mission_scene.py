@@ -1,6 +1,8 @@
 # Writes assets/scenes/Mission.json and the HUD and window templates it uses.
 #   python3 scripts/scenes/make_mission_scene.py .
 import json, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from missions import MISSIONS
 root = sys.argv[1]
 T = os.path.join(root, 'assets/templates')
 
@@ -242,7 +244,7 @@ manager = {"name": "GP_Manager", "tag": "manager", "components": [
   {"type": "GP_animation", "m_Canvas": H, "TargetTask": H+"/TargetTask", "ExtraTaskComplete": H+"/ExtraTaskComplete",
    "TxtTargetTask": H+"/TargetTask/Label", "TxtExtraTaskComple": H+"/ExtraTaskComplete/Label"},
   {"type": "Snipercontroller"},
-  {"type": "LevelZombieInfo", "GOLevel": ["#mission_level1"], "menu": H+"/Menu", "fire": "@/FPSMenu/Gun"}],
+  {"type": "LevelZombieInfo", "GOLevel": ["#" + m["level"] for m in MISSIONS], "menu": H+"/Menu", "fire": "@/FPSMenu/Gun"}],
  "children": [
   {"name": "Music", "components": [{"type": "AudioSource", "clip": "mission_music", "loop": True, "playOnAwake": True, "volume": 0.6}]},
   {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]},
@@ -253,8 +255,9 @@ manager = {"name": "GP_Manager", "tag": "manager", "components": [
 # The mission table is one template, placed in the menu and the mission scene alike: one entry
 # per mission whose level exists.
 mission_table = {"name": "AllMissionInfo", "components": [{"type": "AllMissionInfo",
-  "MissionName": ["Mission 1"], "MissionTask": ["Eleminate all Enemies in the first mission"],
-  "MissionDate": ["12 October, 06:40"], "MissionLocation": ["Old town, east gate"], "TotalKillInMission": [10]}]}
+  "MissionName": [m["name"] for m in MISSIONS], "MissionTask": [m["task"] for m in MISSIONS],
+  "MissionDate": [m["date"] for m in MISSIONS], "MissionLocation": [m["location"] for m in MISSIONS],
+  "TotalKillInMission": [m["kills"] for m in MISSIONS]}]}
 with open(os.path.join(T, "mission_table.json"), "w") as f:
     json.dump(mission_table, f, indent=1)
     f.write("\n")
