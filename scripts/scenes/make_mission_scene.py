@@ -6,6 +6,17 @@ from missions import MISSIONS
 root = sys.argv[1]
 T = os.path.join(root, 'assets/templates')
 
+def level_list():
+    """One level template per mission; null where the template is not built yet."""
+    out = []
+    for n, m in enumerate(MISSIONS, 1):
+        if os.path.exists(os.path.join(T, m["level"] + ".json")):
+            out.append("#" + m["level"])
+        else:
+            print(f"mission {n}: no level template {m['level']} yet", file=sys.stderr)
+            out.append(None)
+    return out
+
 def rt(amin, amax=None, pivot=None, pos=(0,0), size=(100,40)):
     amax = amax or amin
     pivot = pivot or amin
@@ -244,7 +255,7 @@ manager = {"name": "GP_Manager", "tag": "manager", "components": [
   {"type": "GP_animation", "m_Canvas": H, "TargetTask": H+"/TargetTask", "ExtraTaskComplete": H+"/ExtraTaskComplete",
    "TxtTargetTask": H+"/TargetTask/Label", "TxtExtraTaskComple": H+"/ExtraTaskComplete/Label"},
   {"type": "Snipercontroller"},
-  {"type": "LevelZombieInfo", "GOLevel": ["#" + m["level"] for m in MISSIONS], "menu": H+"/Menu", "fire": "@/FPSMenu/Gun"}],
+  {"type": "LevelZombieInfo", "GOLevel": level_list(), "menu": H+"/Menu", "fire": "@/FPSMenu/Gun"}],
  "children": [
   {"name": "Music", "components": [{"type": "AudioSource", "clip": "mission_music", "loop": True, "playOnAwake": True, "volume": 0.6}]},
   {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]},

@@ -95,6 +95,10 @@ bool LevelZombieInfo::buildLevel()
         return false;
     }
     const TemplateRef& templ = GOLevel[static_cast<std::size_t>(index)];
+    if (!templ.valid()) {
+        refuse("mission " + std::to_string(index + 1) + " has no level template in the level list");
+        return false;
+    }
     Ref<GameObject> copy = Instantiate(templ);
     if (!copy) {
         refuse("level template '" + templ.name + "' could not be built");

@@ -151,6 +151,7 @@ TEST_F(MissionTest, TenKillsCompleteTwoSecondsLaterAndStopTimeAtThree)
     Prefs::SetInt(PrefKeys::TotalDoller, 100);
     Prefs::SetInt(PrefKeys::Total_unlock_levels, 1);
     startMission();
+    keepMissions(1);
     PlayerPref::CurrentWeaponName = "M4";  // the weapon in hand at the kills
     seconds(30.0);
     kill(9);
@@ -389,6 +390,7 @@ TEST_F(MissionTest, NextMissionFromTheLastOneReturnsToTheMenu)
 {
     Prefs::SetInt(PrefKeys::Total_unlock_levels, 1);
     startMission();
+    keepMissions(1);
     gp().NextMission();
     EXPECT_EQ(PlayerPref::MissionNo, 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Total_unlock_levels), 1);
@@ -400,6 +402,7 @@ TEST_F(MissionTest, NextMissionCopiesTheTablesNextEntry)
 {
     Prefs::SetInt(PrefKeys::Total_unlock_levels, 4);
     startMission();
+    keepMissions(1);
     AllMissionInfo* table = at("/AllMissionInfo")->GetComponent<AllMissionInfo>().get();
     table->MissionName.push_back("Mission 2");
     table->MissionTask.push_back("Clear the market");
@@ -414,9 +417,6 @@ TEST_F(MissionTest, NextMissionCopiesTheTablesNextEntry)
     EXPECT_TRUE(PlayerPref::IsComeFromMenu);
     EXPECT_FALSE(PlayerPref::IsReplayGame);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Total_unlock_levels), 4);
-    // The scene file has no level for mission 2 yet: the builder sends the player back.
-    frames(3);
-    EXPECT_EQ(engine.scenes().activeScene()->name(), "Menu");
 }
 
 TEST_F(MissionTest, HeadShotsAreCountedAndAnnounced)

@@ -69,12 +69,21 @@ TEST_F(MissionTest, EndEnemyIsReleasedWhenOneKillRemains)
 
 TEST_F(MissionTest, AMissionOutsideTheTableReturnsToTheMenu)
 {
-    PlayerPref::MissionNo = PlayerPref::LevelNo = 7;
+    PlayerPref::MissionNo = PlayerPref::LevelNo = 99;
     std::string error;
     ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
     frames(2);
     EXPECT_EQ(engine.scenes().activeScene()->name(), "Menu");
-    EXPECT_TRUE(engine.log().containsFragment("mission 7 (level 7) has no level"));
+    EXPECT_TRUE(engine.log().containsFragment("mission 99 (level 99) has no level"));
+}
+
+TEST_F(MissionTest, AListedMissionWithoutItsLevelYetReturnsToTheMenu)
+{
+    PlayerPref::MissionNo = PlayerPref::LevelNo = 1;
+    loadScene(R"({"objects": [{"name": "GP_Manager", "components": [{"type": "LevelZombieInfo", "GOLevel": [null]}]}]})");
+    frames(2);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Menu");
+    EXPECT_TRUE(engine.log().containsFragment("mission 1 has no level template in the level list"));
 }
 
 // A copy of the game's assets whose mission-1 level is replaced, for the level faults.

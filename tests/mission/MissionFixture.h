@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game_state/AllMissionInfo.h"
 #include "game_state/PlayerPref.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
@@ -61,6 +62,17 @@ protected:
         if (GameObject* spawner = at("/Level1/WaveManager/ZombieSpawner"); spawner && !zombies) spawner->SetActive(false);
         frames(1);
         ASSERT_NE(manager(), nullptr);
+    }
+
+    // Cuts the loaded scene's mission table to its first `count` missions.
+    static void keepMissions(std::size_t count)
+    {
+        AllMissionInfo& t = *GameObject::Find("AllMissionInfo")->GetComponent<AllMissionInfo>();
+        t.MissionName.resize(count);
+        t.MissionTask.resize(count);
+        t.MissionDate.resize(count);
+        t.MissionLocation.resize(count);
+        t.TotalKillInMission.resize(count);
     }
 
     GP_manager* manager() const
