@@ -14,6 +14,7 @@ GW_REGISTER_COMPONENT(BodyPart)
 
 void BodyPart::describe(TypeBuilder<BodyPart>& t) {
     t.field("ShotArea", &BodyPart::ShotArea).field("damageFactor", &BodyPart::damageFactor).field("npc", &BodyPart::npc);
+    t.method("Hit", &BodyPart::Hit);
 }
 
 void BodyPart::Awake() {

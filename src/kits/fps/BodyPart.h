@@ -2,7 +2,7 @@
 // BodyPart: a hit collider of an NPC (head, chest, legs) with its shot-area text ("HeadShot"
 // on heads). A player's hit passes its damage to the NPC's damage component; when that hit
 // leaves the NPC without hit points, the part reports SaveTotalHeadShoot(ShotArea) to the
-// mission manager.
+// mission manager. Published: Hit(float damage, object attacker).
 
 #include "engine/core/Component.h"
 
