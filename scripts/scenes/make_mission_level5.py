@@ -109,7 +109,7 @@ car = [car_attack()] if os.path.exists(os.path.join(root, "assets/templates/atta
 children.append({"name": "CarPath", "children": [{"name": "P1", "transform": {"position": [-1.5, 0, 9]}},
                                                  {"name": "P2", "transform": {"position": [-1.5, 0, -9]}}]})
 # Zombies over the bridge from the north bank and up the south bank's road, 20 to 44 m away.
-points = [(0, 26), (-14, 30), (14, 30), (-24, -30), (24, -31), (0, 16), (-30, 30), (30, -32), (-3, -40), (6, 20)]
+points = [(0, 27), (-12, 26), (12, 26), (-24, -30), (24, -31), (0, 16), (-16, 25), (30, -32), (-3, -40), (6, 20)]
 children.append(spawn_points(points))
 children.append(zombie_waves(len(points), timeinstantiate=2.5, extra=soldiers + car))
 children.append(player_position(PLAYER_AT))

@@ -165,5 +165,27 @@ TEST_F(LevelFileTest, MissingPartsAreNamedAndSendThePlayerToTheMenu)
     }
 }
 
+TEST_F(LevelFileTest, ALevelNamingAMissingTemplateIsRefusedByThatName)
+{
+    struct Case { nlohmann::json child; const char* named; };
+    const Case cases[] = {
+        {{{"template", "#npc_soldier_typo"}, {"name", "Guard"}}, "npc_soldier_typo"},
+        {{{"name", "Spawner"}, {"components", {{{"type", "ZombieInstantiate"}, {"Zombie", {"#zombie_walkr"}}}}}}, "zombie_walkr"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json broken = level(true, true, true, true, true);
+        broken["children"].push_back(c.child);
+        runWithLevel(broken);
+        EXPECT_EQ(activeScene(), "Menu") << c.named;
+        EXPECT_TRUE(engine->log().containsFragment(std::string("template #") + c.named)) << c.named;
+        EXPECT_TRUE(engine->log().containsFragment("Mission level not built")) << c.named;
+        EXPECT_EQ(kit.placements, 0) << c.named;
+        engine->runFrames(30);  // the menu goes on
+        EXPECT_EQ(activeScene(), "Menu") << c.named;
+        engine.reset();
+        std::filesystem::remove_all(dir.path() / "assets");
+    }
+}
+
 } // namespace
 } // namespace gw::test

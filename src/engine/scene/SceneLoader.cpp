@@ -499,6 +499,8 @@ BuildResult SceneLoader::buildTemplate(const std::string& templateName) {
     BuildResult out;
     json placement = {{"template", "#" + templateName}};
     auto root = b.buildObject(placement, "", nullptr, 0);
+    // The template's root is its file's root: "@/Root/..." reaches it from inner copies too.
+    if (root) b.fileRoots.push_back(root.get());
     if (root) out.roots.push_back(std::move(root));
     if (b.errors.empty()) b.readFields();
     out.errors = std::move(b.errors);

@@ -13,7 +13,9 @@
 //             { "template": "#gun_tile", "name": "Gun3", "active": true, "transform": {...},
 //               "overrides": { "Label/Text.text": "AK47", "Button.interactable": false } }
 //             (an override key is [child path "/"] Type "." field; "children" are appended)
-// References are texts: "@/A/B" from the roots of the file (then of the loaded scenes),
+// References are texts: "@/A/B" from the roots of the file (a template's root is its file's
+// root, so the overrides of a copy placed inside it can name its objects; then the roots of
+// the loaded scenes),
 // "@./C" or "@." from the object itself, "@../D" from its parent, "@~/E" from the root of
 // the template copy the object belongs to; templates are "#name".
 //

@@ -105,6 +105,24 @@ TEST_F(SceneLoaderTest, InstantiateTemplateAndLiveCopy) {
     EXPECT_FLOAT_EQ(b->transform().position().x, 2.f);
 }
 
+TEST_F(SceneLoaderTest, ACopyPlacedInATemplateReachesItsObjectsFromTheTemplateRoot) {
+    // "@~" inside the placed copy's overrides is the copy itself; "@/Camp/..." is the camp.
+    engine.scenes().templates().add("camp", nlohmann::json::parse(R"({
+        "name": "Camp", "children": [{"name": "Flag"},
+            {"name": "Group", "children": [{"template": "#tile", "name": "Guard",
+                                            "overrides": {"Holder.target": "@/Camp/Flag", "Label/Holder.target": "@~"}}]}]})"));
+    Ref<GameObject> camp = Instantiate(TemplateRef{"camp"});
+    ASSERT_TRUE(camp);
+    GameObject* guard = camp->transform().Find("Group/Guard")->gameObject();
+    EXPECT_EQ(guard->GetComponent<Holder>()->target.get(), camp->transform().Find("Flag")->gameObject());
+    EXPECT_EQ(guard->transform().Find("Label")->gameObject()->GetComponent<Holder>()->target.get(), guard);
+    // A second copy's references stay inside that copy.
+    Ref<GameObject> other = Instantiate(TemplateRef{"camp"});
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->transform().Find("Group/Guard")->gameObject()->GetComponent<Holder>()->target.get(),
+              other->transform().Find("Flag")->gameObject());
+}
+
 struct BadCase {
     const char* what;
     const char* json;
