@@ -2,6 +2,7 @@
 
 #include "enemies/attackers/AttackonCamera.h"
 #include "enemies/attackers/CarMovement.h"
+#include "enemies/attackers/DogEating.h"
 #include "engine/core/ClassDB.h"
 
 namespace gw {
@@ -9,6 +10,7 @@ namespace gw {
 void registerAttackerTypes(ClassDB& classes) {
     classes.add<AttackonCamera>();
     classes.add<CarMovement>();
+    classes.add<DogEating>();
 }
 
 } // namespace gw
