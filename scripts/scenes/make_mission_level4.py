@@ -111,14 +111,16 @@ children.append(hostage())
 children.append({"name": "HostageTarget", "transform": {"position": HOSTAGE_RUNS_TO}})
 children.append(route("RouteWest", [[-6.5, 0, -22], [-6.5, 0, 0], [-6.5, 0, 18], [-3, 0, 20]]))
 children.append(route("RouteEast", [[6.5, 0, 18], [6.5, 0, -2], [6.5, 0, -24], [2, 0, -24]]))
-# The enemies wake with the end of the intro.
+# The guards stand on the quay from the start (the fly-through shows them; the player's start
+# is beyond their sight); the patrols wake with the end of the intro.
 guards = [soldier("Guard0", [-3.2, 0, 28.5], 180, {"AI.standWatch": True}, hostage=True),
           soldier("Guard1", [3.4, 0, 29.5], 190, {"AI.standWatch": True}, hostage=True),
           soldier("Guard2", [-4.5, 0, 34], 160, {"AI.standWatch": True}, hostage=True),
-          soldier("Guard3", [4.5, 0, 34.5], 200, {"AI.standWatch": True}, hostage=True),
-          soldier("PatrolWest", [-6.5, 0, -18], 0, {"AI.waypointGroup": "@/Level4/RouteWest"}),
-          soldier("PatrolEast", [6.5, 0, 14], 180, {"AI.waypointGroup": "@/Level4/RouteEast"})]
-children.append({"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}], "children": guards})
+          soldier("Guard3", [4.5, 0, 34.5], 200, {"AI.standWatch": True}, hostage=True)]
+patrols = [soldier("PatrolWest", [-6.5, 0, -18], 0, {"AI.waypointGroup": "@/Level4/RouteWest"}),
+           soldier("PatrolEast", [6.5, 0, 14], 180, {"AI.waypointGroup": "@/Level4/RouteEast"})]
+children.append({"name": "Guards", "children": guards})
+children.append({"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}], "children": patrols})
 children.append(player_position(PLAYER_AT))
 # The fly-through: in from over the water, along the quay past the hostage, back up the lane
 # and down behind the player's start, looking up the lane to the quay.

@@ -97,13 +97,16 @@ for i, (x, z) in enumerate([(-2.5, -12), (3, -20), (-20, -28), (18, -32), (-14, 
 children.append(route("RouteNorth", [[-30, 0, 30], [-8, 0, 31], [12, 0, 31], [30, 0, 30]]))
 children.append(route("RouteSouth", [[30, 0, -31], [10, 0, -32], [-10, 0, -32], [-30, 0, -31]]))
 children.append(route("RouteDeck", [[-3, 0, 20], [-3, 0, 10], [3, 0, 10], [3, 0, 20]]))
-soldiers = [soldier("Watch0", [-4.5, 0, 25], 180, {"AI.standWatch": True}),
-            soldier("Watch1", [-1, 0, 27], 180, {"AI.standWatch": True}),
-            soldier("Watch2", [3.8, 0, 25], 185, {"AI.standWatch": True}),
-            soldier("Watch3", [8, 0, 29], 200, {"AI.standWatch": True}),
-            soldier("PatrolNorth0", [-28, 0, 30], 90, {"AI.waypointGroup": "@/Level5/RouteNorth"}),
-            soldier("PatrolNorth1", [28, 0, 30], 270, {"AI.waypointGroup": "@/Level5/RouteNorth", "AI.firstWaypoint": 3}),
-            soldier("PatrolSouth", [28, 0, -31], 270, {"AI.waypointGroup": "@/Level5/RouteSouth"}),
+# The checkpoint's watch and the north bank's patrols are there from the start, out of sight of
+# the player's start; the south patrol and the deck patrol come with the end of the intro.
+checkpoint = [soldier("Watch0", [-4.5, 0, 25], 180, {"AI.standWatch": True}),
+              soldier("Watch1", [-1, 0, 27], 180, {"AI.standWatch": True}),
+              soldier("Watch2", [3.8, 0, 25], 185, {"AI.standWatch": True}),
+              soldier("Watch3", [8, 0, 29], 200, {"AI.standWatch": True}),
+              soldier("PatrolNorth0", [-28, 0, 30], 90, {"AI.waypointGroup": "@/Level5/RouteNorth"}),
+              soldier("PatrolNorth1", [28, 0, 30], 270, {"AI.waypointGroup": "@/Level5/RouteNorth", "AI.firstWaypoint": 3})]
+children.append({"name": "Checkpoint", "children": checkpoint})
+soldiers = [soldier("PatrolSouth", [28, 0, -31], 270, {"AI.waypointGroup": "@/Level5/RouteSouth"}),
             soldier("PatrolDeck", [-3, 0, 19], 180, {"AI.waypointGroup": "@/Level5/RouteDeck"})]
 car = [car_attack()] if os.path.exists(os.path.join(root, "assets/templates/attacker_car.json")) else []
 children.append({"name": "CarPath", "children": [{"name": "P1", "transform": {"position": [-1.5, 0, 9]}},

@@ -86,11 +86,11 @@ TEST_F(MissionLevelTest, HarbourTheHostageRunsToSafetyWhenItsFourGuardsAreDead)
     Hostage& hostage = *at("Hostage")->GetComponent<Hostage>();
     const glm::vec3 target = at("HostageTarget")->transform().position();
     for (const char* guard : {"Guard0", "Guard1", "Guard2"})
-        at(std::string("WaveManager/") + guard + "/Chest")->GetComponent<BodyPart>()->Hit(200.f, player);
+        at(std::string("Guards/") + guard + "/Chest")->GetComponent<BodyPart>()->Hit(200.f, player);
     frames(60);
     EXPECT_EQ(hostage.KillEnemies, 3);
     EXPECT_GT(glm::distance(hostage.transform().position(), target), 20.f) << "still held on the quay";
-    at("WaveManager/Guard3/Head")->GetComponent<BodyPart>()->Hit(200.f, player);
+    at("Guards/Guard3/Head")->GetComponent<BodyPart>()->Hit(200.f, player);
     EXPECT_EQ(hostage.KillEnemies, 4);
     const auto near = [&] { return glm::distance(hostage.transform().position(), target) <= Hostage::kReachDistance; };
     EXPECT_TRUE(runUntil(near, 20.f)) << "the freed hostage runs round the containers to its target";
