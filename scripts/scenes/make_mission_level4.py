@@ -124,7 +124,7 @@ children.append({"name": "WaveManager", "active": False, "components": [{"type":
 children.append(player_position(PLAYER_AT))
 # The fly-through: in from over the water, along the quay past the hostage, back up the lane
 # and down behind the player's start, looking up the lane to the quay.
-children.append(flying_camera([[-30, 22, 70], [-18, 9, 38], [10, 6, 26], [8, 8, 2], [0, 2.6, -10]],
-                              [[0, 0, 32], [0, 1, 31], [0, 1.5, 31], [0, 1.4, 20], [0, 1.6, 4]]))
+children.append(flying_camera([[-30, 22, 70], [-18, 9, 38], [2.5, 3, 22], [8, 8, 2], [0, 2.6, -10]],
+                              [[0, 0, 32], [0, 1, 31], [0, 1.2, 31], [0, 1.4, 20], [0, 1.6, 4]]))
 children.append(other_object())
 write_template(root, "mission_level4", level("Level4", children))
