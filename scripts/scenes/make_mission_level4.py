@@ -71,7 +71,7 @@ children.append(box("Water", [0, -1.2, 62], [140, 0.2, 40], WATER, collide=False
 children.append(box("QuayEdge", [0, 0.1, 41.7], [96, 0.2, 0.6], CONCRETE, collide=False))
 children.append(box("QuayWall", [0, 0.45, 42.2], [96, 0.9, 0.4], CONCRETE))
 for i, x in enumerate(range(-44, 45, 8)):
-    children.append(box(f"Bollard{i}", [x, 0.35, 41.2], [0.4, 0.7, 0.4], [0.16, 0.16, 0.16, 1], shape="cylinder"))
+    children.append(box(f"Bollard{i}", [x, 0.35, 41.2], [0.4, 0.35, 0.4], [0.16, 0.16, 0.16, 1], collide=False, shape="cylinder"))
 children.append(box("LoadingLane", [0, 0.01, 10], [14, 0.02, 70], [0.25, 0.25, 0.26, 1], collide=False))
 for i, z in enumerate(range(-20, 40, 6)):
     children.append(box(f"LaneMark{i}", [0, 0.02, z], [0.25, 0.02, 2.4], [0.75, 0.66, 0.2, 1], collide=False))

@@ -39,7 +39,7 @@ def route(name, points):
 def car_attack():
     """The car with its zombie riders: to the crash point P1 at the barricade, then to P2 a few
     metres from the player's start, where the riders get off and the car stays as a wreck."""
-    return {"template": "#attacker_car", "name": "AttackCar", "transform": {"position": [-3, 0, 42], "rotation": [0, 180, 0]},
+    return {"template": "#attacker_car", "name": "AttackCar", "transform": {"position": [-1.5, 0, 40], "rotation": [0, 180, 0]},
             "overrides": {"CarMovement.P1": "@/Level5/CarPath/P1", "CarMovement.P2": "@/Level5/CarPath/P2"}}
 
 
@@ -57,7 +57,8 @@ for side in (-1, 1):
     children.append(box(f"Embankment{side}", [0, -2.6, side * (BANK_EDGE + 0.5)], [100, 5, 1], STONE, collide=False))
     children.append(box(f"Railing{side}", [side * (DECK_HALF_WIDTH - 0.2), 0.55, 0], [0.4, 1.1, 2 * BANK_EDGE], RAIL))
     for i, z in enumerate((-14, 0, 14)):
-        children.append(box(f"Pier{side}_{i}", [side * 5, -3, z], [3, 5, 3], STONE, collide=False, shape="cylinder"))
+        # A unit cylinder is 2 m tall: the piers reach from the river bed up under the deck.
+        children.append(box(f"Pier{side}_{i}", [side * 5, -5, z], [3, 4, 3], STONE, collide=False, shape="cylinder"))
     for i, z in enumerate(range(-20, 21, 10)):
         children.append(box(f"BridgeLamp{side}_{i}", [side * (DECK_HALF_WIDTH - 0.4), 3, z], [0.18, 6, 0.18], [0.2, 0.2, 0.2, 1], collide=False))
         children.append(box(f"BridgeLampHead{side}_{i}", [side * (DECK_HALF_WIDTH - 1), 6, z], [1.2, 0.2, 0.4], [1, 0.85, 0.55, 1], collide=False))
@@ -80,7 +81,8 @@ for bank in (-1, 1):
 # The checkpoint at the north end: sandbags and a booth.
 children.append(box("Booth", [6, 1.4, 27], [2.4, 2.8, 2.4], [0.62, 0.6, 0.52, 1]))
 children.append(box("BoothRoof", [6, 2.95, 27], [3, 0.3, 3], [0.7, 0.2, 0.16, 1], collide=False))
-for i, (x, z, w) in enumerate([(-5, 23.5, 4), (-1.5, 25.5, 3), (4, 23.5, 3)]):
+# The lane between the sandbags stays open: the car comes through it.
+for i, (x, z, w) in enumerate([(-6, 23.5, 3.5), (-5.5, 26.5, 2), (5, 23.5, 3)]):
     children.append(box(f"Sandbags{i}", [x, 0.5, z], [w, 1.0, 1.0], [0.55, 0.5, 0.36, 1]))
 children.append(box("BoomGate", [0, 1.0, 26], [7, 0.15, 0.15], [0.85, 0.2, 0.2, 1], collide=False))
 # The barricade in the middle of the deck, where the car crashes, and wrecks for cover.
@@ -88,8 +90,10 @@ for i, (x, z) in enumerate([(-5.5, 6), (5, 7), (-1.5, 7.5)]):
     children.append(box(f"Barricade{i}", [x, 0.5, z], [2.2, 1.0, 0.8], [0.7, 0.66, 0.6, 1]))
 for i, (x, z, yaw) in enumerate([(4.6, -6, 15), (-5, 14, -10), (5.5, 18, 80), (-6, -2, 5)]):
     color = CARS[i % len(CARS)]
-    children.append({"name": f"Wreck{i}", "transform": {"position": [x, 0.7, z], "rotation": [0, yaw, 0], "scale": [2, 1.4, 4.2]},
+    children.append({"name": f"Wreck{i}", "transform": {"position": [x, 0.5, z], "rotation": [0, yaw, 0], "scale": [2, 1, 4.2]},
                      "components": [{"type": "MeshRenderer", "shape": "box", "color": color}, {"type": "BoxCollider", "size": [1, 1, 1]}]})
+    children.append({"name": f"WreckCabin{i}", "transform": {"position": [x, 1.3, z], "rotation": [0, yaw, 0], "scale": [1.8, 0.6, 2.2]},
+                     "components": [{"type": "MeshRenderer", "shape": "box", "color": [0.16, 0.18, 0.2, 1]}]})
 for i, (x, z) in enumerate([(-2.5, -12), (3, -20), (-20, -28), (18, -32), (-14, 33), (16, 34)]):
     children.append(box(f"Crates{i}", [x, 0.5, z], [1.4, 1.0, 1.2], [0.45, 0.34, 0.2, 1]))
 
@@ -99,9 +103,9 @@ children.append(route("RouteSouth", [[30, 0, -31], [10, 0, -32], [-10, 0, -32], 
 children.append(route("RouteDeck", [[-3, 0, 20], [-3, 0, 10], [3, 0, 10], [3, 0, 20]]))
 # The checkpoint's watch and the north bank's patrols are there from the start, out of sight of
 # the player's start; the south patrol and the deck patrol come with the end of the intro.
-checkpoint = [soldier("Watch0", [-4.5, 0, 25], 180, {"AI.standWatch": True}),
-              soldier("Watch1", [-1, 0, 27], 180, {"AI.standWatch": True}),
-              soldier("Watch2", [3.8, 0, 25], 185, {"AI.standWatch": True}),
+checkpoint = [soldier("Watch0", [-5.5, 0, 25], 180, {"AI.standWatch": True}),
+              soldier("Watch1", [-3.8, 0, 27.5], 170, {"AI.standWatch": True}),
+              soldier("Watch2", [4.5, 0, 25.2], 185, {"AI.standWatch": True}),
               soldier("Watch3", [8, 0, 29], 200, {"AI.standWatch": True}),
               soldier("PatrolNorth0", [-28, 0, 30], 90, {"AI.waypointGroup": "@/Level5/RouteNorth"}),
               soldier("PatrolNorth1", [28, 0, 30], 270, {"AI.waypointGroup": "@/Level5/RouteNorth", "AI.firstWaypoint": 3})]
@@ -119,7 +123,7 @@ children.append(player_position(PLAYER_AT))
 children.append(final_zombie([0, 0, 20], template="#zombie_runner"))
 # The fly-through: up the river from the west, over the checkpoint, down the bridge over the
 # barricade and into place behind the player, looking north along the deck.
-children.append(flying_camera([[-60, 14, -10], [-20, 12, 26], [8, 8, 30], [4, 5, 4], [0, 2.6, -22]],
-                              [[0, 0, 0], [0, 1, 26], [0, 1, 10], [0, 1.4, -6], [0, 1.6, -10]]))
+children.append(flying_camera([[-60, 14, -10], [-26, 10, 18], [-7, 4, 34], [6, 5, 14], [0, 2.6, -22]],
+                              [[0, 0, 0], [0, 1, 26], [0, 1.2, 26], [0, 1, 6], [0, 1.6, -10]]))
 children.append(other_object())
 write_template(root, "mission_level5", level("Level5", children))
