@@ -120,6 +120,8 @@ TEST_F(MissionLevelTest, BridgeZombiesFromTheSpawnPointsReachThePlayer)
     }
     level->transform().Find("WaveManager/ZombieSpawner")->gameObject()->SetActive(false);
     frames(2);
+    for (std::size_t i = 0; i < points->childCount(); ++i)
+        EXPECT_TRUE(GameObject::Find("Walker" + std::to_string(i))->GetComponent<NavMeshAgent>()->isOnNavMesh()) << i;
     // Left alone, each walker strikes the player once (and is gone).
     const auto allStruck = [&] {
         for (std::size_t i = 0; i < points->childCount(); ++i)
@@ -133,10 +135,8 @@ TEST_F(MissionLevelTest, BridgeZombiesFromTheSpawnPointsReachThePlayer)
     EXPECT_FALSE(PlayerPref::IsGameOver);
     for (std::size_t i = 0; i < points->childCount(); ++i)
         if (Ref<GameObject> w = GameObject::Find("Walker" + std::to_string(i))) {
-            glm::vec3 p = w->transform().position();
-            ADD_FAILURE() << "walker " << i << " never reached the player: at " << p.x << "," << p.y << "," << p.z
-                          << " path " << w->GetComponent<NavMeshAgent>()->hasPath() << " on mesh " << w->GetComponent<NavMeshAgent>()->isOnNavMesh()
-                          << " player " << playerAt().x << "," << playerAt().y << "," << playerAt().z;
+            const glm::vec3 p = w->transform().position();
+            ADD_FAILURE() << "walker " << i << " never reached the player; it stopped at " << p.x << ", " << p.z;
         }
 }
 
