@@ -70,7 +70,7 @@ canopies = [[0.75, 0.2, 0.18, 1], [0.2, 0.45, 0.7, 1], [0.85, 0.65, 0.15, 1], [0
 for i, z in enumerate((-19, -14, -9)):
     children.append(stall(f"StallWest{i}", -4.2, z, canopies[i % 4], 1))
     children.append(stall(f"StallEast{i}", 4.2, z + 2.5, canopies[(i + 2) % 4], -1))
-for i, (x, z) in enumerate([(-1.6, -24), (1.8, -16), (-0.8, -6)]):
+for i, (x, z) in enumerate([(-3.4, -22), (1.8, -16), (-0.8, -6)]):
     children.append(box(f"Cart{i}", [x, 0.55, z], [1.2, 1.1, 2.2], [0.45, 0.33, 0.22, 1]))
 
 # Area 2: the covered hall at the north end, a roof on pillars over a row of counters.
@@ -107,7 +107,7 @@ children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": Fal
                  "transform": {"position": [0, 0, 18], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
 # The fly-through: over the hall roof, down across the square and the fountain, along the
 # stalls, ending behind the player and looking up the street as the player does.
-children.append(flying_camera([[0, 22, 34], [14, 12, 12], [6, 6, -6], [-3, 4, -20], [0, 2.6, -36]],
-                              [[0, 0, 20], [0, 1, 5], [0, 1, -8], [0, 1.6, -30]]))
+children.append(flying_camera([[0, 24, 52], [0, 14, 27], [10, 8, 6], [4, 4, -10], [-2, 3.2, -22], [0, 2.6, -36]],
+                              [[0, 0, 21], [0, 1, 5], [0, 1, -10], [0, 1.6, -30]]))
 children.append(other_object())
 write_template(root, "mission_level2", level("Level2", children, components=[{"type": "LevelTargetAreas", "GPTargetArea": target_areas}]))

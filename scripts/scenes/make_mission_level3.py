@@ -49,9 +49,9 @@ def time_bomb(name, pos, yaw=0):
             box("WireRed", [0.12, 0.2, 0], [0.03, 0.05, 0.3], [0.95, 0.15, 0.1, 1], collide=False),
             box("WireBlue", [-0.12, 0.2, 0], [0.03, 0.05, 0.3], [0.15, 0.35, 0.95, 1], collide=False),
             box("Timer", [0, 0.22, -0.05], [0.26, 0.08, 0.16], [0.08, 0.08, 0.08, 1], collide=False),
-            text("Clock", [0, 0.62, 0], "", 0.16, [1.0, 0.2, 0.15, 1]),
-            text("Bar", [0, 0.42, 0], "", 0.16, [1.0, 0.85, 0.2, 1]),
-            text("Defused", [0, 0.62, 0], "DEFUSED", 0.14, [0.4, 1.0, 0.45, 1], active=False),
+            text("Clock", [0, 0.75, 0], "", 0.22, [1.0, 0.3, 0.2, 1]),
+            text("Bar", [0, 0.45, 0], "", 0.3, [1.0, 0.9, 0.25, 1]),
+            text("Defused", [0, 0.75, 0], "DEFUSED", 0.2, [0.4, 1.0, 0.45, 1], active=False),
             sparks("Sparks"),
             {"name": "Icon", "components": [{"type": "MinimapItem", "kind": "bomb", "color": [1, 0.25, 0.2, 1]}]},
             {"name": "DefusedSound", "components": [{"type": "AudioSource", "clip": "bomb_defused", "playOnAwake": False}]}]}
@@ -147,10 +147,10 @@ children.append({"name": "WaveManager", "active": False, "components": [{"type":
 children.append(player_position([PLAYER[0], 0, PLAYER[1]]))
 children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": False,
                  "transform": {"position": [0, 0, 19], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
-# The fly-through: from above the signal box, over the tracks and the tank wagon, round the
-# fuel depot, down behind the player looking across the yard.
-children.append(flying_camera([[0, 18, 38], [-16, 12, 10], [-8, 6, -10], [20, 8, -18], [0, 2.6, -32]],
-                              [[0, 1, 26], [-6, 1, -4], [26, 1, -22], [0, 1.6, -26]]))
+# The fly-through: from behind the signal box over the yard, down to the bomb at the tank
+# wagon, across to the fuel depot, and behind the player looking across the yard.
+children.append(flying_camera([[0, 20, 48], [-18, 11, 14], [-11, 4.5, -13], [14, 7.5, -10], [0, 2.6, -32]],
+                              [[0, 1, 8], [-6, 1, -2], [-6, 0.5, -6], [26, 1, -22], [0, 1.6, -26]]))
 children.append(other_object())
 write_template(root, "mission_level3",
                level("Level3", children, extra_time=MINUTES, extra_pick=True, extra_total=3))
