@@ -102,9 +102,9 @@ target_areas = [{"Enemyies": [f"@~/WaveManager/Area{a}/{name}" for name, _, _ in
                 for a, members in enumerate(areas)]
 
 children.append(player_position([PLAYER[0], 0, PLAYER[1]]))
-# The last of the mission's kills: a ghoul from the back of the hall, after the last area.
+# The last of the mission's kills: a ghoul from the hall, after the last area.
 children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": False,
-                 "transform": {"position": [0, 0, 18], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
+                 "transform": {"position": [0, 0, 14], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
 # The fly-through: over the hall roof, down across the square and the fountain, along the
 # stalls, ending behind the player and looking up the street as the player does.
 children.append(flying_camera([[0, 24, 52], [0, 14, 27], [10, 8, 6], [4, 4, -10], [-2, 3.2, -22], [0, 2.6, -36]],

@@ -146,7 +146,7 @@ children.append({"name": "WaveManager", "active": False, "components": [{"type":
 
 children.append(player_position([PLAYER[0], 0, PLAYER[1]]))
 children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": False,
-                 "transform": {"position": [0, 0, 19], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
+                 "transform": {"position": [-2, 0, 18], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
 # The fly-through: from behind the signal box over the yard, down to the bomb at the tank
 # wagon, across to the fuel depot, and behind the player looking across the yard.
 children.append(flying_camera([[0, 20, 48], [-18, 11, 14], [-11, 4.5, -13], [14, 7.5, -10], [0, 2.6, -32]],
