@@ -102,7 +102,7 @@ for i, y in enumerate([5.6, 6.2]):
 
 # Containers and crates: cover along the yard.
 palette = [[0.2, 0.35, 0.5, 1], [0.55, 0.2, 0.15, 1], [0.25, 0.42, 0.25, 1], [0.6, 0.5, 0.2, 1]]
-for i, (x, z, turn) in enumerate([(-10, 22, 0), (11, 30, 0), (-12, -2, 90), (14, -16, 90), (-9, 38, 90), (20, 4, 0)]):
+for i, (x, z, turn) in enumerate([(-10, 22, 0), (11, 30, 0), (-12, -2, 90), (14, -16, 90), (-9, 38, 90), (14, 40, 0)]):
     c = box(f"Container{i}", [x, 1.3, z], [2.4, 2.6, 6], random.choice(palette))
     c["transform"]["rotation"] = [0, turn, 0]
     children.append(c)
@@ -133,7 +133,7 @@ children.append({"name": "BarrelGenerator", "tag": "generator",
                  "children": [barrel(f"Barrel{i}", x, z, active=(i == 0)) for i, (x, z) in enumerate(kept)]})
 
 # Zombies come from the yards, 20 to 45 m from the player's start.
-spawns = [(0, 40), (-20, 20), (20, 26), (-40, -2), (40, -4), (-14, -30), (14, -34), (-4, 44)]
+spawns = [(0, 20), (-20, 14), (-12, 2), (-30, 4), (38, -2), (-18, -36), (16, -42), (4, 20)]
 children.append(spawn_points(spawns))
 
 
@@ -143,14 +143,14 @@ def bomber(name, x, z, speed):
 
 
 # The bombers walk in once the intro is over: one through the north gate, one through the
-# west gate, a third from behind the north-east tanks. They walk at half the player's running
-# pace, the nearest about a minute's walk away, and the warning comes when one is within 30 m.
-bombers = {"name": "Bombers", "children": [bomber("BomberNorth", 0, 58, 1.2), bomber("BomberWest", -58, 0, 1.2),
-                                           bomber("BomberEast", 48, 48, 1.2)]}
+# west gate, a third from behind the north-east tanks. They walk at a fifth of the player's
+# running pace, the nearest a minute's walk away, and the warning comes when one is within 30 m.
+bombers = {"name": "Bombers", "children": [bomber("BomberNorth", 0, 58, 1.0), bomber("BomberWest", -58, 0, 1.0),
+                                           bomber("BomberEast", 48, 48, 1.0)]}
 have_bomber = os.path.exists(os.path.join(root, "assets/templates/attacker_bomber.json"))
 children.append(zombie_waves(len(spawns), timeinstantiate=3.5, extra=[bombers] if have_bomber else []))
 children.append(player_position([0, 0, -22]))
-children.append(final_zombie([0, 0, 44], template="#zombie_runner"))
+children.append(final_zombie([0, 0, 22], template="#zombie_runner"))
 # The fly-through: in over the north gate, along the tanks, over the minefield and down the
 # yard to behind the player, looking north up the yard as the player does.
 children.append(flying_camera([[0, 30, 70], [-26, 20, 40], [0, 16, 20], [24, 10, 14], [10, 6, -14], [0, 2.4, -29]],

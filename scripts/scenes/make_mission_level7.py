@@ -168,14 +168,14 @@ children.append({"template": "#npc_companion", "name": "Gravedigger", "transform
 
 # The undead: simple zombies from all round, and hunters of the kit that the gravedigger
 # fights too.
-spawns = [(0, 42), (-26, 26), (26, 6), (-30, -12), (30, -20), (-18, 40), (22, 40), (-34, 16)]
+spawns = [(0, 19), (-28, 8), (26, 6), (-30, -12), (30, -20), (-18, 12), (21, 8), (-36, -2)]
 children.append(spawn_points(spawns))
 hunters = {"name": "HunterSpawner", "components": [{"type": "NpcSpawner", "npcTemplates": ["#npc_zombie"],
            "spawnPoints": [f"@~/SpawnPoints/SpawnPoint{i}" for i in (0, 2, 5)], "firstDelay": 8, "spawnInterval": 12,
            "huntPlayer": True}]}
 children.append(zombie_waves(len(spawns), timeinstantiate=3.5, extra=[hunters]))
 children.append(player_position([0, 0, -24]))
-children.append(final_zombie([0, 0, 40], template="#zombie_runner"))
+children.append(final_zombie([0, 0, 20], template="#zombie_runner"))
 
 # The fly-through: from high over the chapel, across the crypt and down the path to behind
 # the player, where the dog (it starts with the fly-through) ends it by jumping at the
