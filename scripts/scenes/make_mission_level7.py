@@ -166,12 +166,12 @@ if have_laugher:
 # within 3 m, has him follow (and stay, on the next use).
 children.append({"template": "#npc_companion", "name": "Gravedigger", "transform": {"position": [0, 0, -21.6], "rotation": [0, 180, 0]}})
 
-# The undead: simple zombies from all round, and hunters of the kit that the gravedigger
-# fights too.
+# The undead: simple zombies from all round, and from half a minute on hunters of the kit,
+# which the gravedigger fights too.
 spawns = [(0, 19), (-28, 8), (26, 6), (-30, -12), (30, -20), (-18, 12), (21, 8), (-36, -2)]
 children.append(spawn_points(spawns))
 hunters = {"name": "HunterSpawner", "components": [{"type": "NpcSpawner", "npcTemplates": ["#npc_zombie"],
-           "spawnPoints": [f"@~/SpawnPoints/SpawnPoint{i}" for i in (0, 2, 5)], "firstDelay": 8, "spawnInterval": 12,
+           "spawnPoints": [f"@~/SpawnPoints/SpawnPoint{i}" for i in (0, 2, 5)], "firstDelay": 30, "spawnInterval": 15,
            "huntPlayer": True}]}
 children.append(zombie_waves(len(spawns), timeinstantiate=3.5, extra=[hunters]))
 children.append(player_position([0, 0, -24]))
