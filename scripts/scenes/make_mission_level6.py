@@ -153,7 +153,7 @@ children.append(player_position([0, 0, -22]))
 children.append(final_zombie([0, 0, 22], template="#zombie_runner"))
 # The fly-through: in over the north gate, along the tanks, over the minefield and down the
 # yard to behind the player, looking north up the yard as the player does.
-children.append(flying_camera([[0, 30, 70], [-26, 20, 40], [0, 16, 20], [24, 10, 14], [10, 6, -14], [0, 2.4, -29]],
-                              [[0, 0, 30], [-10, 0, 26], [24, 0, 15], [12, 0, 0], [0, 1.6, -10], [0, 1.6, -15]]))
+children.append(flying_camera([[0, 34, 74], [-8, 26, 44], [14, 18, 26], [24, 11, 6], [8, 5, -16], [0, 2.4, -29]],
+                              [[0, 0, 30], [-20, 0, 30], [24, 0, 15], [12, 0, 2], [0, 1.6, -10], [0, 1.6, -14]]))
 children.append(other_object())
 write_template(root, "mission_level6", level("Level6", children))
