@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "enemies/RegisterAttackerTypes.h"
 #include "enemies/RegisterEnemyTypes.h"
 #include "enemies/RegisterHazardTypes.h"
 #include "enemies/RegisterZombieTypes.h"
@@ -18,6 +19,7 @@ void registerGameTypes(ClassDB& classes) {
     registerZombieTypes(classes);
     registerEnemyTypes(classes);
     registerHazardTypes(classes);
+    registerAttackerTypes(classes);
     registerLoadingTypes(classes);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game_state/hooks/BomberWarningHooks.h"
 
 namespace gw {
 
@@ -17,7 +18,7 @@ class Canvas;
 class PanelAnimation;
 class Text;
 
-class ExtraItemADs : public Component {
+class ExtraItemADs : public Component, public BomberWarningHooks {
     GW_COMPONENT(ExtraItemADs, Component)
 public:
     static void describe(TypeBuilder<ExtraItemADs>& t);
@@ -52,7 +53,7 @@ public:
     void FreeGrenade_out();
     void MinesNearby_in();
     void Minesnearby_out();
-    void ExtraTextShow_in();
+    void ExtraTextShow_in() override;
     void ExtraTextShow_out();
 
     // Windows.

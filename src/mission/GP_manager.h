@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "game_state/hooks/MissionHooks.h"
+#include "game_state/hooks/TimeoverHooks.h"
 #include "mission/GP_GameComplete.h"
 #include "mission/GP_GameOver.h"
 #include "mission/GP_GamePause.h"
@@ -33,7 +34,7 @@ namespace gw {
 
 class AllMissionInfo;
 
-class GP_manager : public Component, public MissionHooks {
+class GP_manager : public Component, public MissionHooks, public TimeoverHooks {
     GW_COMPONENT(GP_manager, Component)
 public:
     static void describe(TypeBuilder<GP_manager>& t);
@@ -85,7 +86,7 @@ public:
     void ratesusandlevelcompletesave();
     void TimeControll();
     void GameCompleted();
-    void Timeover(glm::vec3 position);
+    void Timeover(glm::vec3 position) override;
     void saveTotalEnemiesInMission();
     void SaveTotalEnemiesKillInAllMission();
     void SaveTotalEnemiesKillByWeapon();

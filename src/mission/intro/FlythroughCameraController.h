@@ -12,13 +12,14 @@
 // it too; any call after the first does nothing.
 
 #include "engine/core/Component.h"
+#include "game_state/hooks/FlythroughHooks.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace gw {
 
-class FlythroughCameraController : public Component {
+class FlythroughCameraController : public Component, public FlythroughHooks {
     GW_COMPONENT(FlythroughCameraController, Component)
 public:
     static void describe(TypeBuilder<FlythroughCameraController>& t);
@@ -42,7 +43,7 @@ public:
     void SlideTo(float to);
     void SlidePercentage(float value) { percentage = value; }
     void CompleteAniamtion();
-    void delay();
+    void delay() override;
 
     bool introEnded() const { return ended_; }
 
