@@ -151,16 +151,18 @@ for i, (x, z, h) in enumerate([(-33, -24, 6), (33, -22, 7), (-34, 40, 8), (34, 4
 children.append({"name": "Snowmen", "children": [snowman(f"Snowman{i}", x, z) for i, (x, z) in
                                                    enumerate([(4.5, -6), (-12, 2), (20, 13), (-5.5, 36), (26, -12)])]})
 
-# The laughing figure at the crypt door and its ring of kneeling dead, gone 10 s after it
-# strikes.
-ring = [figure(f"Kneeling{i}", 7 + dx, 24.5 + dz, yaw, [0.3, 0.36, 0.3, 1]) for i, (dx, dz, yaw) in
-        enumerate([(-2.6, 0.4, 60), (2.6, 0.4, -60), (-1.8, -2.2, 20), (1.8, -2.2, -20)])]
-children.append({"name": "CryptRing", "children": ring})
-have_laugher = os.path.exists(os.path.join(root, "assets/templates/attacker_laugher.json"))
-if have_laugher:
-    children.append({"template": "#attacker_laugher", "name": "Laugher", "transform": {"position": [7, 0, 25.8], "rotation": [0, 180, 0]},
-                     "overrides": {"EvilLaughing3level.Target_": "@/FPS Player/FPS Camera/Main Camera",
-                                   "EvilLaughing3level.AllZombie": L + "/CryptRing"}})
+# The laughing figure at the crypt door and its ring of kneeling dead (its own children, in
+# front of it), gone 10 s after it strikes. It laughs 4 s after the level is built and
+# threatens 10 s after, as the camera flies past the crypt.
+ring = [figure(f"Kneeling{i}", dx, dz, yaw, [0.3, 0.36, 0.3, 1]) for i, (dx, dz, yaw) in
+        enumerate([(-2.6, 1.0, 120), (2.6, 1.0, -120), (-1.6, 2.8, 160), (1.6, 2.8, -160)])]
+laugher = {"name": "CryptRing", "children": ring}
+if os.path.exists(os.path.join(root, "assets/templates/attacker_laugher.json")):
+    laugher = {"template": "#attacker_laugher", "name": "Laugher", "transform": {"position": [7, 0, 25.8], "rotation": [0, 180, 0]},
+               "overrides": {"EvilLaughing3level.Target_": "@/FPS Player/FPS Camera/Main Camera",
+                             "EvilLaughing3level.AllZombie": "@./CryptRing"},
+               "children": [laugher]}
+children.append(laugher)
 
 # The gravedigger waits at the gate, facing the player: the use action, looking at him
 # within 3 m, has him follow (and stay, on the next use).
@@ -181,18 +183,20 @@ children.append(final_zombie([0, 0, 20], template="#zombie_runner"))
 # the player, where the dog (it starts with the fly-through) ends it by jumping at the
 # camera: it barks 7.2 s in, runs at the camera 2.5 s later, and its last step (1.5 s after
 # that) hands over to the player, just before the slide would have ended by itself.
-children.append(flying_camera([[-30, 24, 52], [-6, 16, 36], [16, 10, 20], [8, 6, -4], [0, 2.4, -29]],
-                              [[-10, 0, 24], [6, 1, 26], [0, 0, 6], [1, 0.6, -14], [0, 1.2, -16]]))
-intro = other_object()
-intro["children"] = [
-    {"template": "#attacker_dog", "name": "Dog", "transform": {"position": [1.5, 0, -15], "rotation": [0, 200, 0]},
-     "overrides": {"DogEating.Target_": L + "/FlyingCamera/Camera", "DogEating.FlyingCAmera": L + "/FlyingCamera/Camera",
-                   "DogEating.OtherDog": L + "/otherobject/OtherDog", "DogEating.timestop": 7.2}},
-    shape("Carcass", [1.2, 0.2, -16.2], [0.7, 0.35, 1.2], [0.35, 0.08, 0.07, 1], kind="capsule", rot=[90, 0, 30]),
-    dog_model("OtherDog", -6, -11, 140, active=False)]
+# The dog and the dog that joins it are part of the fly-through rig, so that they go with it.
+fly = flying_camera([[-30, 24, 52], [-6, 16, 36], [16, 10, 20], [8, 6, -4], [0, 2.4, -29]],
+                    [[-10, 0, 24], [6, 1, 26], [0, 0, 6], [1, 0.6, -14], [0, 1.2, -16]])
 have_dog = os.path.exists(os.path.join(root, "assets/templates/attacker_dog.json"))
-if not have_dog:
-    intro["children"] = intro["children"][1:]
-intro["components"][0]["DeleteGameobject"] = ["@~/otherobject/Dog"] if have_dog else []
+if have_dog:
+    fly["children"] += [
+        {"template": "#attacker_dog", "name": "Dog", "transform": {"position": [1.5, 0, -15], "rotation": [0, 200, 0]},
+         "overrides": {"DogEating.Target_": "@../Camera", "DogEating.FlyingCAmera": "@../Camera",
+                       "DogEating.OtherDog": "@../OtherDog", "DogEating.timestop": 7.2}},
+        dog_model("OtherDog", -6, -11, 140, active=False)]
+children.append(fly)
+intro = other_object()
+intro["children"] = [shape("Carcass", [1.2, 0.2, -16.2], [0.7, 0.35, 1.2], [0.35, 0.08, 0.07, 1], kind="capsule", rot=[90, 0, 30])]
+intro["components"][0]["DeleteGameobject"] = ["@~/FlyingCamera/Dog"] if have_dog else []
+intro["components"][0]["SkipSound"] = ["@~/FlyingCamera/Dog/Eating", "@~/FlyingCamera/Dog/Barking"] if have_dog else []
 children.append(intro)
 write_template(root, "mission_level7", level("Level7", children))
