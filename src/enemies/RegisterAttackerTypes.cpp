@@ -4,6 +4,7 @@
 #include "enemies/attackers/CarMovement.h"
 #include "enemies/attackers/DogEating.h"
 #include "enemies/attackers/EvilLaughing3level.h"
+#include "enemies/attackers/Suicide.h"
 #include "engine/core/ClassDB.h"
 
 namespace gw {
@@ -13,6 +14,7 @@ void registerAttackerTypes(ClassDB& classes) {
     classes.add<CarMovement>();
     classes.add<DogEating>();
     classes.add<EvilLaughing3level>();
+    classes.add<Suicide>();
 }
 
 } // namespace gw
