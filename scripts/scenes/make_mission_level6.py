@@ -111,7 +111,7 @@ for i, (x, z) in enumerate([(-4, 2), (4.5, 8), (-3, 18), (3.5, 26), (-5, -12), (
 for i, z in enumerate([-30, -20]):
     children.append(box(f"Barrier{i}", [7, 0.5, z], [3, 1, 0.5], [0.75, 0.75, 0.72, 1]))
 
-for i, (x, z) in enumerate([(-7, -16), (7, 0), (-7, 16), (7, 32), (24, -6), (-24, -6), (0, 46)]):
+for i, (x, z) in enumerate([(-7, -16), (7, 0), (-7, 16), (7, 32), (24, -6), (-24, -6), (4, 46)]):
     children.append(lamp(f"Lamp{i}", x, z))
 
 # The minefield of the east yard, between the east hall and the tanks: warning posts around
@@ -125,7 +125,7 @@ children.append({"name": "Minefield", "children": [mine(f"Mine{i}", x, z) for i,
 # Barrels: four stand by the lanes the zombies take; each that goes off asks the generator for
 # the next of its list, 10 s later (the list's first stands from the start, the rest wait).
 loose = [(-6, 28), (8, 20), (-16, 6), (12, -8)]
-kept = [(0, 36), (-8, 10), (9, 14), (-10, -8), (10, 38), (-3, 44)]
+kept = [(-6, 36), (-8, 10), (9, 14), (-10, -8), (10, 38), (-3, 44)]
 children.append({"name": "Barrels", "children": [barrel(f"Barrel{chr(65 + i)}", x, z) for i, (x, z) in enumerate(loose)]})
 children.append({"name": "BarrelGenerator", "tag": "generator",
                  "components": [{"type": "explosivesgenerator",
@@ -142,10 +142,10 @@ def bomber(name, x, z, speed):
             "overrides": {"Suicide.Target_": "@/FPS Player", "NavMeshAgent.speed": speed}}
 
 
-# The bombers walk in once the intro is over: one through the north gate, one through the
-# west gate, a third from behind the north-east tanks. They walk at a fifth of the player's
+# The bombers walk in once the intro is over: one straight down the yard from its north end,
+# one through the west gate, a third from behind the north-east tanks. They walk at a fifth of the player's
 # running pace, the nearest a minute's walk away, and the warning comes when one is within 30 m.
-bombers = {"name": "Bombers", "children": [bomber("BomberNorth", 0, 58, 1.0), bomber("BomberWest", -58, 0, 1.0),
+bombers = {"name": "Bombers", "children": [bomber("BomberNorth", 0, 40, 1.0), bomber("BomberWest", -58, 0, 1.0),
                                            bomber("BomberEast", 48, 48, 1.0)]}
 have_bomber = os.path.exists(os.path.join(root, "assets/templates/attacker_bomber.json"))
 children.append(zombie_waves(len(spawns), timeinstantiate=3.5, extra=[bombers] if have_bomber else []))
