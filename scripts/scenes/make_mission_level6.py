@@ -55,10 +55,10 @@ def mine(name, x, z):
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.7},
         {"type": "Explosive", "damage": 70, "radius": 3.5, "hitPoints": 1, "explodeOnTouch": True}],
         "children": [
-            {"name": "Plate", "transform": {"scale": [0.5, 0.08, 0.5]}, "components": [
+            {"name": "Plate", "transform": {"scale": [0.6, 0.1, 0.6]}, "components": [
                 {"type": "MeshRenderer", "shape": "cylinder", "color": [0.2, 0.22, 0.18, 1]},
                 {"type": "BoxCollider", "size": [1, 1, 1]}]},
-            {"name": "Light", "transform": {"position": [0, 0.07, 0], "scale": [0.14, 0.06, 0.14]},
+            {"name": "Light", "transform": {"position": [0, 0.09, 0], "scale": [0.26, 0.12, 0.26]},
              "components": [{"type": "MeshRenderer", "shape": "sphere", "color": [1, 0.15, 0.1, 1]},
                             {"type": "MineLight"}]}]}
 
@@ -93,10 +93,10 @@ children.append(box("Chimney", [-40, 14, -40], [3, 28, 3], BRICK))
 children.append(box("ChimneyBand", [-40, 24, -40], [3.2, 0.8, 3.2], [0.8, 0.15, 0.1, 1], collide=False))
 
 # A pipe rack crosses the yard high over the road; its posts are cover.
-for i, x in enumerate([-20, -8, 8, 20]):
+for i, x in enumerate([-16, -6, 6, 16]):
     children.append(box(f"RackPost{i}", [x, 3, 12], [0.5, 6, 0.5], STEEL))
 for i, y in enumerate([5.6, 6.2]):
-    pipe = cylinder(f"Pipe{i}", [0, y, 12 + i * 0.7], [0.5, 42, 0.5], RUST, collide=False)
+    pipe = cylinder(f"Pipe{i}", [0, y, 12 + i * 0.7], [0.5, 34, 0.5], RUST, collide=False)
     pipe["transform"]["rotation"] = [0, 0, 90]
     children.append(pipe)
 

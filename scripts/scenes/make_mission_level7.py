@@ -80,8 +80,8 @@ def figure(name, x, z, yaw, color, kneel=True):
     torso_y = 0.75 if kneel else 1.1
     return {"name": name, "transform": {"position": [x, 0, z], "rotation": [0, yaw, 0]},
             "components": [{"type": "Animator", "stateSet": "zombie"}, {"type": "ZombieController", "animationName": "walk"}],
-            "children": [shape("Torso", [0, torso_y, 0], [0.5, 0.7, 0.32], color, kind="capsule"),
-                         shape("Skull", [0, torso_y + 0.55, 0.05], [0.3, 0.3, 0.3], [0.55, 0.6, 0.5, 1], kind="sphere"),
+            "children": [shape("Torso", [0, torso_y, 0], [0.5, 0.5, 0.32], color, kind="capsule"),
+                         shape("Skull", [0, torso_y + 0.68, 0.05], [0.3, 0.3, 0.3], [0.55, 0.6, 0.5, 1], kind="sphere"),
                          shape("Legs", [0, 0.22, 0.15], [0.45, 0.4, 0.6], [0.2, 0.2, 0.18, 1])]}
 
 
@@ -132,7 +132,9 @@ children.append({"name": "Graves", "children": graves})
 # The crypt east of the path, north, where the laughing figure waits.
 children += [box("Crypt", [7, 2.5, 31], [8, 5, 7], STONE),
              shape("CryptRoof", [7, 5.3, 31], [9, 0.6, 8], SNOW, collide=False),
-             shape("CryptDoor", [7, 1.4, 27.45], [2, 2.8, 0.1], [0.08, 0.07, 0.07, 1]),
+             shape("CryptDoor", [7, 1.4, 27.45], [2, 2.8, 0.1], [0.3, 0.16, 0.08, 1])
+             | {"components": [{"type": "MeshRenderer", "shape": "box", "color": [0.3, 0.16, 0.08, 1],
+                                "floats": [{"name": "glow", "value": 0.6}]}]},
              box("CryptPillarL", [5.4, 1.6, 27.1], [0.5, 3.2, 0.5], DARKSTONE),
              box("CryptPillarR", [8.6, 1.6, 27.1], [0.5, 3.2, 0.5], DARKSTONE)]
 # The chapel, north-west, with its tower.
