@@ -92,7 +92,9 @@ def briefing():
       {"name": "TypingSound", "components": [{"type": "AudioSource", "clip": "typing", "loop": True, "playOnAwake": False}]}]}
 
 hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
-  {"name": "Menu", "components": [rt(**FULL)], "children": [
+  # the in-mission HUD row: off through the briefing and the fly-through, switched on by the
+  # level builder when the intro ends
+  {"name": "Menu", "active": False, "components": [rt(**FULL)], "children": [
     # scope
     {"name": "Zoomimage", "active": False, "components": [rt(**FULL), {"type": "Image", "color": [0,0,0,0.55], "raycastTarget": False}], "children": [
         {"name": "Reticle", "components": [rt((0.5,0.5), size=(2,600)), {"type": "Image", "color": [0,0,0,1], "raycastTarget": False}]},

@@ -2,6 +2,7 @@
 
 #include "app/ScriptPath.h"
 #include "app/InputScriptCommands.h"
+#include "app/PlayerScriptCommands.h"
 #include "app/UIScriptCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -174,6 +175,7 @@ ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
     addBuiltins();
     addUIScriptCommands(*this);
     addInputScriptCommands(*this);
+    addPlayerScriptCommands(*this);
 }
 
 bool ScriptDriver::tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {

@@ -8,7 +8,9 @@
 // type or method, or a failed expectation stops the run with "FILE:LINE: what differed".
 //
 // Built-in commands: frames, wait, call, load, pref set, print, expect (pref, scene,
-// active, inactive, PATH.field == VALUE). Other layers add theirs with addCommand().
+// active, inactive, PATH.field == VALUE); the widget, key and player commands of
+// UIScriptCommands.h, InputScriptCommands.h and PlayerScriptCommands.h. Other layers add
+// theirs with addCommand().
 
 #include <functional>
 #include <map>

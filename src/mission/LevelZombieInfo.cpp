@@ -167,8 +167,12 @@ void LevelZombieInfo::refuse(const std::string& why)
 
 void LevelZombieInfo::skipFlyCamera()
 {
+    bool ended = false;
     if (FlyCamera)
-        if (Transform* camera = FlyCamera->transform().Find("Camera")) callPublished(camera->gameObject(), "delay", {});
+        if (Transform* camera = FlyCamera->transform().Find("Camera")) ended = callPublished(camera->gameObject(), "delay", {});
+    // A fly-through without its controller (logged when the level was built) cannot end the
+    // intro: the skip still gives the player the HUD row and the fire button.
+    if (!ended) SetEnvironment();
     if (Otherobject) callPublished(Otherobject.get(), "SkipF", {});
     PlayerPref::isSkipCamera = true;
 }

@@ -7,7 +7,8 @@
 // names a level, or the level lacks "PlayerPosition" (with a PlayerAngle), "FlyingCamera" or
 // "otherobject", the fault is logged by name and the game returns to the menu scene.
 // "FinalZombie" is optional. A "FlyingCamera" without a FlythroughCameraController on its
-// child "Camera" is built but logged: its intro only ends through the skip button.
+// child "Camera" is built but logged: nothing ends its intro, and the skip button only
+// switches the HUD row and the fire button on.
 //
 // Menu path: built when this component wakes (before any Start). Replay path: built by
 // StartLevel_info through startinfo(). Either way the level's LevelMissionInfo values are

@@ -151,6 +151,7 @@ TEST_F(MissionTest, TenKillsCompleteTwoSecondsLaterAndStopTimeAtThree)
     Prefs::SetInt(PrefKeys::TotalDoller, 100);
     Prefs::SetInt(PrefKeys::Total_unlock_levels, 1);
     startMission();
+    introOver();
     keepMissions(1);
     PlayerPref::CurrentWeaponName = "M4";  // the weapon in hand at the kills
     seconds(30.0);
@@ -200,6 +201,7 @@ TEST_F(MissionTest, DyingWithThreeKillsPaysEighteen)
 {
     Prefs::SetInt(PrefKeys::TotalDoller, 7);
     startMission();
+    introOver();
     kill(3);
     PlayerPref::IsGameOver = true;  // the kit's player at the death
     gp().GameOver();
@@ -452,6 +454,7 @@ TEST_F(MissionTest, GrenadesNeverGoBelowZero)
 TEST_F(MissionTest, ArmorIsRefusedWhenNoneOrAlreadyWorn)
 {
     startMission();
+    introOver();
     gp().usearmor();
     EXPECT_FALSE(PlayerPref::IsPickArmor);
     Prefs::SetInt(PrefKeys::TotalArmor, 2);
@@ -471,6 +474,7 @@ TEST_F(MissionTest, ArmorLastsFiveSecondsPerLevelFromTheFirstHit)
     Prefs::SetInt(PrefKeys::TotalArmor, 1);
     Prefs::SetInt(PrefKeys::upgradearmor, 3);
     startMission();
+    introOver();
     gp().usearmor();
     seconds(30.0);  // no limit before the first hit
     EXPECT_TRUE(PlayerPref::IsPickArmor);
@@ -508,6 +512,7 @@ protected:
     void SetUp() override
     {
         startMission();
+        introOver();
         gun = GameObject::Find("Weapon Camera").get();
         gun->setLayer(8);
         PlayerPref::CurrentGun = Ref<GameObject>(gun);

@@ -144,6 +144,12 @@ TEST_F(LevelFileTest, LevelValuesReachTheManagerAndFinalZombieIsOptional)
     EXPECT_EQ(kit.placed.yaw, 90.f);
     EXPECT_EQ(kit.placed.position, glm::vec3(1.f, 0.f, 2.f));
     EXPECT_TRUE(engine->log().containsFragment("Level 'Level1' has no FlythroughCameraController"));
+
+    // Nothing ends such an intro; the skip button still gives the HUD row back.
+    GameObject* hud = GameObject::Find("HUD")->transform().Find("Menu")->gameObject();
+    ASSERT_FALSE(hud->activeInHierarchy());
+    GameObject::Find("GP_Manager")->GetComponent<LevelZombieInfo>()->skipFlyCamera();
+    EXPECT_TRUE(hud->activeInHierarchy());
 }
 
 TEST_F(LevelFileTest, MissingPartsAreNamedAndSendThePlayerToTheMenu)

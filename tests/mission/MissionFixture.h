@@ -15,6 +15,7 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/LevelZombieInfo.h"
 #include "mission/MissionKit.h"
 #include "support/TestEngine.h"
 
@@ -62,6 +63,14 @@ protected:
         if (GameObject* spawner = at("/Level1/WaveManager/ZombieSpawner"); spawner && !zombies) spawner->SetActive(false);
         frames(1);
         ASSERT_NE(manager(), nullptr);
+    }
+
+    // The HUD as play has it: the level builder switches the HUD row and the fire button on
+    // when the intro ends (the intro itself is not played).
+    void introOver()
+    {
+        GameObject::Find("GP_Manager")->GetComponent<LevelZombieInfo>()->SetEnvironment();
+        ASSERT_TRUE(at("/HUD/Menu")->activeInHierarchy());
     }
 
     // Cuts the loaded scene's mission table to its first `count` missions.

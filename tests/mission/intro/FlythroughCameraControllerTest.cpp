@@ -14,6 +14,8 @@ TEST_F(IntroTest, FlythroughWaitsSlidesHoldsThenReleasesTheEnemies)
     frames(1);  // the controller starts
     FlythroughCameraController& fly = *flythrough();
     EXPECT_FALSE(touchShown());
+    EXPECT_FALSE(shown("/HUD/Menu")) << "the HUD row waits for the end of the intro";
+    EXPECT_FALSE(shown("/FPSMenu/Gun"));
     EXPECT_EQ(playerCamera().farClipPlane, 5.f);
 
     // The camera sits on the start of its path during the wait, then slides.
@@ -32,6 +34,7 @@ TEST_F(IntroTest, FlythroughWaitsSlidesHoldsThenReleasesTheEnemies)
     seconds(1.4);
     EXPECT_FALSE(wavesOn());
     EXPECT_FALSE(touchShown());
+    EXPECT_FALSE(shown("/HUD/Menu"));
     seconds(0.2);
     EXPECT_TRUE(wavesOn());
     EXPECT_TRUE(touchShown());
