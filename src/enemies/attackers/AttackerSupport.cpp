@@ -17,10 +17,9 @@ void stop(const Ref<AudioSource>& source) {
     if (source) source->Stop();
 }
 
-bool refuse(Component& attacker, std::string_view field) {
+void refuse(Component& attacker, std::string_view field) {
     Log::error("{} on '{}': no {} set; the component is switched off", attacker.type().name, attacker.name(), field);
     attacker.setEnabled(false);
-    return false;
 }
 
 Ref<Animator> animatorOfChild(const GameObject* parent, std::string_view child) {

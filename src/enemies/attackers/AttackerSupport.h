@@ -25,8 +25,8 @@ void stop(const Ref<AudioSource>& source);
 // For a component that cannot act without `field`: logs an error naming the object, the
 // component type and the field, and switches the component off, so the scene plays on
 // without it. Called when the component starts, so a spawner may still fill the field in
-// between making a copy and its first frame. Always returns false.
-bool refuse(Component& attacker, std::string_view field);
+// between making a copy and its first frame.
+void refuse(Component& attacker, std::string_view field);
 
 // The component of type T on "GP_Manager", or empty when the object or the component is
 // missing (the step that needs it is then skipped silently).
