@@ -167,8 +167,10 @@ if os.path.exists(os.path.join(root, "assets/templates/attacker_laugher.json")):
 children.append(laugher)
 
 # The gravedigger waits at the gate, facing the player: the use action, looking at him
-# within 3 m, has him follow (and stay, on the next use).
-children.append({"template": "#npc_companion", "name": "Gravedigger", "transform": {"position": [0, 0, -21.6], "rotation": [0, 180, 0]}})
+# within 3 m, has him follow (and stay, on the next use). He stands in the player's line of
+# fire at the start, so a stray round does not turn him against the player.
+children.append({"template": "#npc_companion", "name": "Gravedigger", "transform": {"position": [0, 0, -21.6], "rotation": [0, 180, 0]},
+                 "overrides": {"AI.ignoreFriendlyFire": True}})
 
 # The undead: simple zombies from all round, and from half a minute on hunters of the kit,
 # which the gravedigger fights too.
