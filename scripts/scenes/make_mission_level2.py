@@ -61,7 +61,7 @@ for i, (x, z, sx, sz) in enumerate([(-15, 5, 0.6, 12), (15, 5, 0.6, 12), (-11, -
 
 # Area 1 landmark: the fountain in the middle of the square.
 children.append(box("FountainBasin", [0, 0.4, 5], [4.6, 0.4, 4.6], [0.55, 0.53, 0.5, 1], shape="cylinder"))
-children.append(box("FountainWater", [0, 0.78, 5], [4.0, 0.02, 4.0], [0.25, 0.4, 0.55, 1], collide=False, shape="cylinder"))
+children.append(box("FountainWater", [0, 0.83, 5], [4.0, 0.02, 4.0], [0.25, 0.4, 0.55, 1], collide=False, shape="cylinder"))
 children.append(box("FountainColumn", [0, 1.5, 5], [0.6, 1.1, 0.6], [0.6, 0.58, 0.55, 1], shape="cylinder"))
 children.append(box("FountainTop", [0, 2.7, 5], [0.9, 0.9, 0.9], [0.62, 0.6, 0.56, 1], collide=False, shape="sphere"))
 
