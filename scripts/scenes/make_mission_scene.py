@@ -223,6 +223,8 @@ touch = {"name": "FPSMenu", "components": [{"type": "Canvas", "sortOrder": 0}, {
   tbutton("garnade", "GRENADE", "grenade", (-280,260)),
   tbutton("Reload", "RELOAD", "reload", (-420,90), (100,100)),
   tbutton("Switch", "SWITCH", "switch", (-420,210), (100,100)),
+  # the use action: orders a companion standing in front of the player to follow or to stay
+  tbutton("Use", "USE", "use", (-560,90), (100,100)),
 ]}
 
 hud_refs = {
@@ -280,6 +282,10 @@ def player_rig():
     level = json.load(open(os.path.join(root, "assets/scenes/FpsTestLevel.json")))
     rig = [o for o in level["objects"] if o["name"] == "FPS Player"][0]
     rig["transform"] = {"position": [0, 0, 10]}
+    # The player's feet, a trigger a little wider than the capsule: what sets off the levels'
+    # snowman traps (they go off when a collider of this name touches them).
+    rig["children"].append({"name": "colSuspension", "layer": 8, "transform": {"position": [0, -0.6, 0]},
+                            "components": [{"type": "SphereCollider", "radius": 0.6, "isTrigger": True}]})
     return rig
 
 scene = {"objects": [

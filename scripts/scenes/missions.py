@@ -16,8 +16,8 @@ MISSIONS = [
      "date": "19 October, 23:50", "location": "Harbour warehouses", "kills": 6, "level": "mission_level4"},
     {"name": "Bridge Stand", "task": "Hold the bridge: eliminate 35 enemies",
      "date": "22 October, 05:15", "location": "River bridge", "kills": 35, "level": "mission_level5"},
-    {"name": "Plant Lockdown", "task": "Stop the bombers before they reach you",
+    {"name": "Plant Lockdown", "task": "Kill 15 infected. Outrun the bombers: a shot sets them off",
      "date": "25 October, 20:00", "location": "Chemical plant", "kills": 15, "level": "mission_level6"},
-    {"name": "Cemetery Night", "task": "Survive the night on the hill",
-     "date": "31 October, 23:59", "location": "Hillside cemetery", "kills": 20, "level": "mission_level7"},
+    {"name": "Snowbound Cemetery", "task": "Kill 20 undead. The gravedigger follows you if you ask",
+     "date": "24 December, 23:30", "location": "Hillside cemetery", "kills": 20, "level": "mission_level7"},
 ]

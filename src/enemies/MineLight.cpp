@@ -64,7 +64,9 @@ void MineLight::increasingPower() { pulse(kLowPower, kHighPower, "decreasingPowe
 void MineLight::decreasingPower() { pulse(kHighPower, kLowPower, "increasingPower"); }
 
 void MineLight::colorUpdate(float t) {
-    if (rend) rend->SetFloat(kPowerProperty, t);
+    if (!rend) return;
+    rend->SetFloat(kPowerProperty, t);
+    rend->SetFloat(kGlowProperty, kGlowPerPower * t);
 }
 
 void MineLight::Update() {

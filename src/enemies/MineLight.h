@@ -8,7 +8,8 @@
 //
 // Pulse, endlessly (scaled time: it stops while the game is frozen): the renderer's float
 // "_InnerColorPower" goes 0.25 -> 1 in 0.35 s, then 1 -> 0.25 in 0.35 s, easing in and out
-// (cubic).
+// (cubic). The renderer's emissive "glow" follows it (kGlowPerPower × the power), so the
+// light is seen to pulse in the window.
 //
 // Every frame, while the notice has not been shown in this mission (PlayerPref::
 // isMinesTextShow, cleared by the mission manager at mission start) and the player is
@@ -34,6 +35,8 @@ public:
     static constexpr float kHalfPulseSeconds = 0.35f;  // scaled time
     static constexpr float kNoticeDistance = 9.f;      // metres, inclusive
     static constexpr const char* kPowerProperty = "_InnerColorPower";
+    static constexpr const char* kGlowProperty = "glow";
+    static constexpr float kGlowPerPower = 2.f;
     static constexpr const char* kPackageSetting = "package_id";
 
     Ref<MeshRenderer> rend;

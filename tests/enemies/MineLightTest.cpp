@@ -57,6 +57,8 @@ TEST_F(MineLightTest, PulsesBetweenAQuarterAndOneEvery035SecondsEasingInAndOut) 
         frames(1);
         const float expected = 0.25f + 0.75f * evaluateEase(Ease::InOutCubic, static_cast<float>(k) / 21.f);
         ASSERT_NEAR(power("MineA"), expected, 1e-3f) << "rising, frame " << k;
+        ASSERT_NEAR(object("MineA")->GetComponent<MeshRenderer>()->GetFloat(MineLight::kGlowProperty, -1.f),
+                    MineLight::kGlowPerPower * expected, 1e-3f) << "what the window draws, frame " << k;
     }
     for (int k = 1; k <= 21; ++k) {
         frames(1);

@@ -12,6 +12,10 @@ namespace {
 bool isAny(std::string_view state, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), state) != names.end();
 }
+bool endsWithAny(std::string_view state, std::initializer_list<std::string_view> ends) {
+    return std::any_of(ends.begin(), ends.end(), [state](std::string_view e) { return state.ends_with(e); });
+}
+constexpr float kMoundHeight = 0.12f;  // of the model's full height, while hidden
 } // namespace
 
 glm::mat4 ScenePoser::pose(std::string_view state, float normalizedTime) {
@@ -37,6 +41,12 @@ glm::mat4 ScenePoser::pose(std::string_view state, float normalizedTime) {
         const float eased = 1.0f - (1.0f - fall) * (1.0f - fall);
         m = glm::translate(m, glm::vec3(0.0f, 0.0f, -0.15f * eased));
         m = glm::rotate(m, glm::radians(-88.0f * eased), glm::vec3(1, 0, 0));
+    } else if (endsWithAny(state, {"hide", "Hide", "hidden", "Hidden"})) {
+        m = glm::scale(m, glm::vec3(1.15f, kMoundHeight, 1.15f));
+    } else if (endsWithAny(state, {"_up", "rise", "Rise"})) {
+        const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+        const float h = kMoundHeight + (1.0f - kMoundHeight) * eased;
+        m = glm::scale(m, glm::vec3(1.15f - 0.15f * eased, h, 1.15f - 0.15f * eased));
     } else if (isAny(state, {"Idle", "idle"})) {
         const float breathe = 1.0f + 0.015f * std::sin(t * 2.0f * pi);
         m = glm::scale(m, glm::vec3(1.0f, breathe, 1.0f));

@@ -29,6 +29,8 @@ void Explosive::describe(TypeBuilder<Explosive>& t) {
         .field("hitPoints", &Explosive::hitPoints)
         .field("repeatable", &Explosive::repeatable)
         .field("deactivateOnExplode", &Explosive::deactivateOnExplode)
+        .field("explodeOnTouch", &Explosive::explodeOnTouch)
+        .field("fuseOnEnable", &Explosive::fuseOnEnable)
         .field("owner", &Explosive::owner)
         .method("Explode", &Explosive::Explode)
         .method("TakeDamage", &Explosive::TakeDamage);
@@ -39,6 +41,11 @@ void Explosive::Awake() { startHitPoints_ = hitPoints; }
 void Explosive::OnEnable() {
     exploded_ = false;
     hitPoints = startHitPoints_;
+    if (fuseOnEnable >= 0.f) Arm(fuseOnEnable);
+}
+
+void Explosive::OnTriggerEnter(Collider& other) {
+    if (explodeOnTouch && !exploded_ && kit::inParents<FpsPlayer>(other.gameObject())) Explode();
 }
 
 void Explosive::Arm(float fuseSeconds) { Invoke("Explode", std::max(0.f, fuseSeconds)); }  // scaled time

@@ -14,6 +14,10 @@
 // Afterwards a grenade is destroyed and a barrel (deactivateOnExplode) is switched off; a
 // barrel switched on again is whole again.
 //
+// Set pieces: with explodeOnTouch a land mine goes off when the player's capsule enters the
+// trigger collider on its object; with fuseOnEnable >= 0 an explosive arms itself with that
+// fuse each time it is switched on (a blast template that goes off where it is created).
+//
 // Published: Explode(), TakeDamage(float).
 
 #include "engine/core/Component.h"
@@ -31,6 +35,8 @@ public:
     float hitPoints = 0.f;       // shots needed to set it off; 0: shots do nothing
     bool repeatable = false;
     bool deactivateOnExplode = false;
+    bool explodeOnTouch = false;  // the player entering this object's trigger sets it off
+    float fuseOnEnable = -1.f;    // seconds, scaled time; negative: not armed when switched on
     Ref<GameObject> owner;       // who the blast's NPC damage is credited to
 
     bool exploded() const { return exploded_; }
@@ -38,6 +44,8 @@ public:
     void Arm(float fuseSeconds);
     void TakeDamage(float amount);
     void Explode();
+
+    void OnTriggerEnter(Collider& other) override;
 
 protected:
     void Awake() override;

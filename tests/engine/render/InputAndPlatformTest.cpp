@@ -76,6 +76,11 @@ TEST(ScenePoserTest, StatesMoveTheModelAsAPlayerWouldSeeIt) {
     const float high = origin(ScenePoser::pose("Walk", 0.25f)).y, low = origin(ScenePoser::pose("Walk", 0.0f)).y;
     EXPECT_GT(high, low + 0.03f);
     EXPECT_LT(high, 0.15f);
+    // a hidden trap is a low mound; rising, it grows back to full height by the state's end
+    const float hidden = up(ScenePoser::pose("snowman_hide", 0.5f)).y;
+    EXPECT_LT(hidden, 0.2f);
+    EXPECT_NEAR(up(ScenePoser::pose("snowman_up", 0.0f)).y, hidden, 1e-4f);
+    EXPECT_NEAR(up(ScenePoser::pose("snowman_up", 1.0f)).y, 1.0f, 1e-4f);
     EXPECT_EQ(ScenePoser::pose("Sing", 0.5f), glm::mat4(1.0f));
 }
 

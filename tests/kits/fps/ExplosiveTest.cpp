@@ -82,5 +82,55 @@ TEST_F(ExplosiveTest, AThrownGrenadeExplodesAfterItsFuseWithTheUpgrade) {
     EXPECT_EQ(mission().count("usegarnade"), 1);
 }
 
+// A mine 3 m ahead of the player with its trigger, a stray crate that slides through it, and a
+// switched-off blast that goes off where it is switched on.
+const char* kMinefield = R"(
+  {"name": "Mine", "transform": {"position": [0, 0, 3]},
+   "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.6},
+                  {"type": "Explosive", "damage": 60, "radius": 3, "explodeOnTouch": true}]},
+  {"name": "Crate", "transform": {"position": [3, 0, 3]}, "components": [{"type": "BoxCollider"}]},
+  {"name": "Holder", "children": [{"name": "Blast", "active": false, "transform": {"position": [0, 1, 20]},
+   "components": [{"type": "Explosive", "damage": 40, "radius": 3, "fuseOnEnable": 0}]}]},
+  {"name": "Zombie", "layer": 13, "transform": {"position": [0, 1, 21]},
+   "components": [{"type": "BoxCollider"}, {"type": "FakeSample"}]}
+)";
+
+class ExplosiveSetPieceTest : public FpsLevelTest {
+protected:
+    void SetUp() override {
+        loadLevel(kMinefield);
+        frames(2);
+    }
+    void slide(const char* name, glm::vec3 step, int n) {
+        for (int i = 0; i < n; ++i) {
+            GameObject* o = object(name);
+            o->transform().setPosition(o->transform().position() + step);
+            frames(1);
+        }
+    }
+};
+
+TEST_F(ExplosiveSetPieceTest, AMineGoesOffUnderThePlayerOnly) {
+    slide("Crate", {-0.1f, 0, 0}, 60);  // right through the mine
+    ASSERT_TRUE(object("Mine"));
+    EXPECT_FALSE(object("Mine")->GetComponent<Explosive>()->exploded()) << "only the player sets a mine off";
+
+    FpsPlayer* player = object("FPS Player")->GetComponent<FpsPlayer>().get();
+    slide("FPS Player", {0, 0, 0.05f}, 50);
+    EXPECT_FALSE(object("Mine")) << "gone with its blast";
+    EXPECT_LT(player->hitPoints, 100.f);
+    EXPECT_GT(player->hitPoints, 40.f) << "hurt by the fall-off, not killed";
+    EXPECT_EQ(object("FPS Player")->GetComponent<WeaponEffects>()->explosionsShown, 1);
+}
+
+TEST_F(ExplosiveSetPieceTest, ABlastArmedWhenSwitchedOnGoesOffWhereItIs) {
+    FakeSample* relay = object("Zombie")->GetComponent<FakeSample>().get();
+    frames(5);
+    EXPECT_TRUE(relay->damage.empty()) << "switched off: not armed";
+    object("Holder")->child(0)->SetActive(true);
+    frames(2);
+    EXPECT_EQ(relay->damage, std::vector<float>{40.f});
+}
+
 } // namespace
 } // namespace gw::test
