@@ -38,7 +38,11 @@ public:
     std::vector<MeshRenderer*> meshes;
     std::vector<TextMesh*> texts;
     std::vector<ParticleBurst*> bursts;
-    std::vector<RenderSettings*> settings;
+    std::vector<RenderSettings*> settings;  // in the order they were enabled
+
+    // The atmosphere in force: the most recently enabled RenderSettings (a level built into
+    // a scene overrides the scene's own), or null for the renderer's default look.
+    const RenderSettings* activeSettings() const { return settings.empty() ? nullptr : settings.back(); }
 };
 
 } // namespace gw

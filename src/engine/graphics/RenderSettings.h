@@ -1,6 +1,7 @@
 #pragma once
 // RenderSettings: a scene's ambient light, fog and sky gradient. Without one, a muted dusk
-// look is used. Colours are 0..1; fog is exponential-squared with `fogDensity` per metre.
+// look is used; with several, the one enabled last is in force (a mission's level carries
+// its own and overrides the mission scene's while it exists). Colours are 0..1; fog is exponential-squared with `fogDensity` per metre.
 
 #include "engine/core/Component.h"
 

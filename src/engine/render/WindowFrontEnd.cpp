@@ -317,8 +317,8 @@ void WindowFrontEnd::collectScene(RenderQueue& queue, std::vector<CameraView>& c
     const Platform& platform = engine_.service<Platform>();
     const QualityLevel& quality = platform.quality();
 
-    if (!registry.settings.empty()) {
-        const RenderSettings& s = *registry.settings.front();
+    if (const RenderSettings* active = registry.activeSettings()) {
+        const RenderSettings& s = *active;
         env.ambientSky = s.ambientSky;
         env.ambientGround = s.ambientGround;
         env.skyTop = s.skyTop;

@@ -2,6 +2,7 @@
 #include "engine/graphics/GraphicsRegistry.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleBurst.h"
+#include "engine/graphics/RenderSettings.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,23 @@ TEST_F(GraphicsComponentsTest, RegistryFollowsActivation) {
     frames(1);
     EXPECT_TRUE(registry.cameras.empty());
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(GraphicsComponentsTest, TheAtmosphereEnabledLastIsInForce) {
+    GraphicsRegistry& registry = engine.service<GraphicsRegistry>();
+    EXPECT_EQ(registry.activeSettings(), nullptr);
+    GameObject* scene = engine.scenes().createObject("Atmosphere");
+    RenderSettings* own = scene->AddComponent<RenderSettings>();
+    GameObject* level = engine.scenes().createObject("Level");
+    RenderSettings* levels = level->AddComponent<RenderSettings>();
+    EXPECT_EQ(registry.activeSettings(), levels);
+    level->SetActive(false);
+    EXPECT_EQ(registry.activeSettings(), own);
+    level->SetActive(true);
+    EXPECT_EQ(registry.activeSettings(), levels);
+    Destroy(level);
+    frames(1);
+    EXPECT_EQ(registry.activeSettings(), own);
 }
 
 TEST_F(GraphicsComponentsTest, CameraLooksAlongItsForward) {
