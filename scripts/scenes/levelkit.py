@@ -63,6 +63,13 @@ def other_object():
     return {"name": "otherobject", "active": False, "components": [{"type": "Skip"}]}
 
 
+def atmosphere(sky_top, horizon, fog, density, ambient_sky, ambient_ground):
+    """The level's own sky, fog and ambient light (colours 0..1, fog per metre); while the
+    level exists it overrides the mission scene's (priority 1 against the scene's 0)."""
+    return {"type": "RenderSettings", "skyTop": list(sky_top), "skyHorizon": list(horizon), "fogColor": list(fog),
+            "fog": True, "fogDensity": density, "priority": 1, "ambientSky": list(ambient_sky), "ambientGround": list(ambient_ground)}
+
+
 def level(name, children, extra_time=0, extra_pick=False, extra_total=0, components=()):
     """The level root: navigation surface and the mission values the level builder applies."""
     return {"name": name, "components": [{"type": "NavMeshSurface"},

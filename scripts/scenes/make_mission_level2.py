@@ -6,7 +6,7 @@
 #   python3 scripts/scenes/make_mission_level2.py .
 import os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import box, ground, player_position, flying_camera, other_object, level, write_template
+from levelkit import box, ground, player_position, flying_camera, other_object, level, write_template, atmosphere
 root = sys.argv[1]
 random.seed(21)
 
@@ -110,4 +110,6 @@ children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": Fal
 children.append(flying_camera([[0, 24, 52], [0, 14, 27], [10, 8, 6], [4, 4, -10], [-2, 3.2, -22], [0, 2.6, -36]],
                               [[0, 0, 21], [0, 1, 5], [0, 1, -10], [0, 1.6, -30]]))
 children.append(other_object())
-write_template(root, "mission_level2", level("Level2", children, components=[{"type": "LevelTargetAreas", "GPTargetArea": target_areas}]))
+# Evening market: the last light low and warm behind the hall.
+ATMOSPHERE = atmosphere([0.09, 0.1, 0.18], [0.55, 0.38, 0.3], [0.42, 0.34, 0.3], 0.017, [0.38, 0.36, 0.42], [0.2, 0.17, 0.15])
+write_template(root, "mission_level2", level("Level2", children, components=[ATMOSPHERE, {"type": "LevelTargetAreas", "GPTargetArea": target_areas}]))

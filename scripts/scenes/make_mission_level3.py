@@ -5,7 +5,7 @@
 #   python3 scripts/scenes/make_mission_level3.py .
 import math, os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import box, ground, spawn_points, player_position, flying_camera, other_object, level, write_template
+from levelkit import box, ground, spawn_points, player_position, flying_camera, other_object, level, write_template, atmosphere
 root = sys.argv[1]
 random.seed(33)
 
@@ -152,5 +152,7 @@ children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": Fal
 children.append(flying_camera([[0, 20, 48], [-18, 11, 14], [-11, 4.5, -13], [14, 7.5, -10], [0, 2.6, -32]],
                               [[0, 1, 8], [-6, 1, -2], [-6, 0.5, -6], [26, 1, -22], [0, 1.6, -26]]))
 children.append(other_object())
+# Rail yard at half past two: cold night, sodium haze low over the tracks.
+ATMOSPHERE = atmosphere([0.04, 0.05, 0.1], [0.3, 0.27, 0.26], [0.25, 0.24, 0.25], 0.02, [0.3, 0.31, 0.38], [0.15, 0.14, 0.14])
 write_template(root, "mission_level3",
-               level("Level3", children, extra_time=MINUTES, extra_pick=True, extra_total=3))
+               level("Level3", children, components=[ATMOSPHERE], extra_time=MINUTES, extra_pick=True, extra_total=3))

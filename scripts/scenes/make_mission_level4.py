@@ -5,7 +5,7 @@
 #   python3 scripts/scenes/make_mission_level4.py .
 import os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import box, player_position, flying_camera, other_object, level, write_template
+from levelkit import box, player_position, flying_camera, other_object, level, write_template, atmosphere
 root = sys.argv[1]
 random.seed(44)
 
@@ -127,4 +127,6 @@ children.append(player_position(PLAYER_AT))
 children.append(flying_camera([[-30, 22, 70], [-18, 9, 38], [2.5, 3, 22], [8, 8, 2], [0, 2.6, -10]],
                               [[0, 0, 32], [0, 1, 31], [0, 1.2, 31], [0, 1.4, 20], [0, 1.6, 4]]))
 children.append(other_object())
-write_template(root, "mission_level4", level("Level4", children))
+# Harbour before midnight: sea fog rolling in off the water.
+ATMOSPHERE = atmosphere([0.07, 0.09, 0.13], [0.32, 0.36, 0.4], [0.34, 0.38, 0.42], 0.028, [0.32, 0.35, 0.4], [0.16, 0.16, 0.17])
+write_template(root, "mission_level4", level("Level4", children, components=[ATMOSPHERE]))

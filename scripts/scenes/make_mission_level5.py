@@ -6,7 +6,7 @@
 #   python3 scripts/scenes/make_mission_level5.py .
 import os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import box, spawn_points, zombie_waves, player_position, final_zombie, flying_camera, other_object, level, write_template
+from levelkit import box, spawn_points, zombie_waves, player_position, final_zombie, flying_camera, other_object, level, write_template, atmosphere
 root = sys.argv[1]
 random.seed(55)
 
@@ -126,4 +126,6 @@ children.append(final_zombie([0, 0, 20], template="#zombie_runner"))
 children.append(flying_camera([[-60, 14, -10], [-26, 10, 18], [-7, 4, 34], [6, 5, 14], [0, 2.6, -22]],
                               [[0, 0, 0], [0, 1, 26], [0, 1.2, 26], [0, 1, 6], [0, 1.6, -10]]))
 children.append(other_object())
-write_template(root, "mission_level5", level("Level5", children))
+# Bridge at first light: a pale dawn over the river.
+ATMOSPHERE = atmosphere([0.28, 0.33, 0.48], [0.82, 0.6, 0.46], [0.62, 0.54, 0.5], 0.014, [0.46, 0.44, 0.48], [0.24, 0.21, 0.19])
+write_template(root, "mission_level5", level("Level5", children, components=[ATMOSPHERE]))

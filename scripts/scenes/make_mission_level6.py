@@ -7,7 +7,7 @@
 #   python3 scripts/scenes/make_mission_level6.py .
 import os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import box, ground, spawn_points, zombie_waves, player_position, final_zombie, flying_camera, other_object, level, write_template
+from levelkit import box, ground, spawn_points, zombie_waves, player_position, final_zombie, flying_camera, other_object, level, write_template, atmosphere
 root = sys.argv[1]
 random.seed(6)
 
@@ -156,4 +156,6 @@ children.append(final_zombie([0, 0, 22], template="#zombie_runner"))
 children.append(flying_camera([[0, 34, 74], [-8, 26, 44], [14, 18, 26], [24, 11, 6], [8, 5, -16], [0, 2.4, -29]],
                               [[0, 0, 30], [-20, 0, 30], [24, 0, 15], [12, 0, 2], [0, 1.6, -10], [0, 1.6, -14]]))
 children.append(other_object())
-write_template(root, "mission_level6", level("Level6", children))
+# Chemical plant at night: a sick green haze under the floodlights.
+ATMOSPHERE = atmosphere([0.05, 0.07, 0.08], [0.3, 0.36, 0.26], [0.27, 0.32, 0.24], 0.022, [0.32, 0.36, 0.32], [0.15, 0.16, 0.13])
+write_template(root, "mission_level6", level("Level6", children, components=[ATMOSPHERE]))

@@ -8,7 +8,7 @@
 #   python3 scripts/scenes/make_mission_level7.py .
 import os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import box, ground, spawn_points, zombie_waves, player_position, final_zombie, flying_camera, other_object, level, write_template
+from levelkit import box, ground, spawn_points, zombie_waves, player_position, final_zombie, flying_camera, other_object, level, write_template, atmosphere
 root = sys.argv[1]
 random.seed(77)
 
@@ -203,4 +203,6 @@ intro["children"] = [shape("Carcass", [1.2, 0.2, -16.2], [0.7, 0.35, 1.2], [0.35
 intro["components"][0]["DeleteGameobject"] = ["@~/FlyingCamera/Dog"] if have_dog else []
 intro["components"][0]["SkipSound"] = ["@~/FlyingCamera/Dog/Eating", "@~/FlyingCamera/Dog/Barking"] if have_dog else []
 children.append(intro)
-write_template(root, "mission_level7", level("Level7", children))
+# Snowbound cemetery at midnight: cold blue light off the snow.
+ATMOSPHERE = atmosphere([0.05, 0.07, 0.15], [0.42, 0.47, 0.58], [0.5, 0.54, 0.62], 0.024, [0.46, 0.5, 0.6], [0.3, 0.31, 0.35])
+write_template(root, "mission_level7", level("Level7", children, components=[ATMOSPHERE]))

@@ -40,9 +40,9 @@ public:
     std::vector<ParticleBurst*> bursts;
     std::vector<RenderSettings*> settings;  // in the order they were enabled
 
-    // The atmosphere in force: the most recently enabled RenderSettings (a level built into
-    // a scene overrides the scene's own), or null for the renderer's default look.
-    const RenderSettings* activeSettings() const { return settings.empty() ? nullptr : settings.back(); }
+    // The atmosphere in force: the enabled RenderSettings of highest priority, the one
+    // enabled last among equals; null for the renderer's default look.
+    const RenderSettings* activeSettings() const;
 };
 
 } // namespace gw

@@ -15,7 +15,15 @@ void RenderSettings::describe(TypeBuilder<RenderSettings>& t) {
         .field("skyHorizon", &RenderSettings::skyHorizon)
         .field("fogColor", &RenderSettings::fogColor)
         .field("fog", &RenderSettings::fog)
-        .field("fogDensity", &RenderSettings::fogDensity);
+        .field("fogDensity", &RenderSettings::fogDensity)
+        .field("priority", &RenderSettings::priority);
+}
+
+const RenderSettings* GraphicsRegistry::activeSettings() const {
+    const RenderSettings* best = nullptr;
+    for (const RenderSettings* s : settings)
+        if (!best || s->priority >= best->priority) best = s;
+    return best;
 }
 
 void RenderSettings::OnEnable() { GraphicsRegistry::join(Engine::current().service<GraphicsRegistry>().settings, this); }

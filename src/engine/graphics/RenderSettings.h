@@ -1,11 +1,14 @@
 #pragma once
 // RenderSettings: a scene's ambient light, fog and sky gradient. Without one, a muted dusk
-// look is used; with several, the one enabled last is in force (a mission's level carries
-// its own and overrides the mission scene's while it exists). Colours are 0..1; fog is exponential-squared with `fogDensity` per metre.
+// look is used; with several, the one of highest `priority` is in force, the one enabled
+// last among equals (a mission's level carries its own at priority 1, overriding the mission
+// scene's while the level exists). Colours are 0..1; fog is exponential-squared with `fogDensity` per metre.
 
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
+
+#include <cstdint>
 
 namespace gw {
 
@@ -24,6 +27,7 @@ public:
     glm::vec3 fogColor{0.56f, 0.56f, 0.54f};
     bool fog = true;
     float fogDensity = 0.018f;
+    int32_t priority = 0;
 
 protected:
     void OnEnable() override;

@@ -62,7 +62,11 @@ TEST_F(GraphicsComponentsTest, TheAtmosphereEnabledLastIsInForce) {
     RenderSettings* own = scene->AddComponent<RenderSettings>();
     GameObject* level = engine.scenes().createObject("Level");
     RenderSettings* levels = level->AddComponent<RenderSettings>();
-    EXPECT_EQ(registry.activeSettings(), levels);
+    EXPECT_EQ(registry.activeSettings(), levels) << "equal priorities: the one enabled last";
+    levels->priority = 1;
+    scene->SetActive(false);
+    scene->SetActive(true);
+    EXPECT_EQ(registry.activeSettings(), levels) << "a higher priority wins whatever the order";
     level->SetActive(false);
     EXPECT_EQ(registry.activeSettings(), own);
     level->SetActive(true);
