@@ -213,7 +213,8 @@ def tbutton(name, label, action, pos, size=(110,110)):
     return {"name": name, "components": [rt((1,0), pivot=(0.5,0.5), pos=pos, size=size), {"type": "Image", "color": [1,1,1,0.22]}, {"type": "TouchButton", "action": action}],
             "children": [{"name": "Label", "components": [rt(**FULL), {"type": "Text", "text": label, "fontSize": 20, "alignment": "MiddleCenter"}]}]}
 
-touch = {"name": "FPSMenu", "components": [{"type": "Canvas", "sortOrder": 0}, {"type": "TouchControls"}], "children": [
+# The touch controls are drawn faint until a finger touches the screen (mouse and keys play).
+touch = {"name": "FPSMenu", "components": [{"type": "Canvas", "sortOrder": 0}, {"type": "CanvasGroup"}, {"type": "TouchControls", "alphaWithoutTouch": 0.35}], "children": [
   {"name": "LookArea", "components": [rt((0.4,0), (1,1), (0.5,0.5), (0,0), (0,0)), {"type": "Image", "color": [1,1,1,0]}, {"type": "TouchLookArea", "sensitivity": 1}]},
   {"name": "MoveInput", "components": [rt((0,0), pivot=(0.5,0.5), pos=(170,170), size=(220,220)), {"type": "Image", "color": [1,1,1,0.15]}, {"type": "TouchStick", "radius": 90, "knob": "@./Knob"}],
      "children": [{"name": "Knob", "components": [rt((0.5,0.5), size=(90,90)), {"type": "Image", "color": [1,1,1,0.35], "raycastTarget": False}]}]},

@@ -181,6 +181,7 @@ bool UIService::capturing(int pointerId) const {
 }
 
 bool UIService::pointerDown(int pointerId, glm::vec2 position) {
+    if (pointerId >= 0) fingerSeen_ = true;
     if (captureOf(pointerId)) pointerUp(pointerId, position); // a lost release
     update();
     if (HitTester::top(hits_, position.x, position.y) < 0) return false;

@@ -56,6 +56,9 @@ public:
     void tap(glm::vec2 position, int pointerId = -1);
     // Every pointer released where it was last (window focus lost, controls hidden).
     void releaseAll();
+    // True once a finger (pointer id >= 0) has pressed the screen in this run; the mouse
+    // (id -1) never sets it.
+    bool fingerSeen() const { return fingerSeen_; }
 
     void render() override { update(); }
     void sceneUnloading(Scene& scene) override;
@@ -96,6 +99,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;
     std::size_t widgets_ = 0;
+    bool fingerSeen_ = false;
 };
 
 } // namespace gw

@@ -5,13 +5,17 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIService.h"
+
+#include <algorithm>
 
 namespace gw {
 
 GW_REGISTER_COMPONENT(TouchControls)
 
 void TouchControls::describe(TypeBuilder<TouchControls>& t) {
-    t.method("Show", &TouchControls::Show).method("Hide", &TouchControls::Hide);
+    t.field("alphaWithoutTouch", &TouchControls::alphaWithoutTouch).method("Show", &TouchControls::Show).method("Hide", &TouchControls::Hide);
 }
 
 void TouchControls::Show() { gameObject()->SetActive(true); }
@@ -19,6 +23,13 @@ void TouchControls::Show() { gameObject()->SetActive(true); }
 void TouchControls::Hide() { gameObject()->SetActive(false); }
 
 bool TouchControls::IsShown() const { return gameObject()->activeInHierarchy(); }
+
+void TouchControls::Update() {
+    if (alphaWithoutTouch >= 1.f) return;
+    CanvasGroup* group = GetComponent<CanvasGroup>().get();
+    if (!group) return;
+    group->alpha = Engine::current().service<UIService>().fingerSeen() ? 1.f : std::clamp(alphaWithoutTouch, 0.f, 1.f);
+}
 
 void TouchControls::OnDisable() {
     // Its controls let go of their own actions; this catches one that was already gone.

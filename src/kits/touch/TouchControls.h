@@ -4,6 +4,10 @@
 // (TouchButton: fire, aim, reload, jump, crouch, grenade, use, switch). The group is shown and
 // hidden as a whole. The controls write the same input actions as the keys (InputActions), so
 // the character kit cannot tell them apart; hiding the group lets go of everything they held.
+//
+// On a machine played with mouse and keys the controls stay usable but need not cover the
+// view: until a finger first touches the screen, the group's CanvasGroup (when it has one)
+// is drawn at `alphaWithoutTouch`, then at full strength for the rest of the run.
 
 #include "engine/core/Component.h"
 
@@ -14,6 +18,8 @@ class TouchControls : public Component {
 public:
     static void describe(TypeBuilder<TouchControls>& t);
 
+    float alphaWithoutTouch = 1.f;  // 0..1; 1 leaves the group's alpha alone
+
     void Show();
     void Hide();
     bool IsShown() const;
@@ -22,6 +28,7 @@ public:
     static Ref<TouchControls> Find();
 
 protected:
+    void Update() override;
     void OnDisable() override;
 };
 

@@ -1,6 +1,7 @@
 #include "support/TestEngine.h"
 
 #include "engine/input/InputActions.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIService.h"
 #include "kits/touch/TouchControls.h"
@@ -119,6 +120,22 @@ TEST_F(TouchControlsTest, HiddenAsAWholeLetsGoOfEverything) {
     EXPECT_TRUE(touch->IsShown());
     ui().tap(kFire, 4);
     EXPECT_TRUE(input().pressed("fire"));
+}
+
+TEST_F(TouchControlsTest, FaintUntilAFingerTouchesTheScreen) {
+    GameObject* canvas = object("TouchCanvas");
+    CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
+    TouchControls* touch = canvas->GetComponent<TouchControls>().get();
+    touch->alphaWithoutTouch = 0.35f;
+    frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0.35f);
+    ui().tap(kFire); // the mouse still works the buttons, and leaves them faint
+    EXPECT_TRUE(input().pressed("fire"));
+    frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0.35f);
+    ui().tap({640, 100}, 0);
+    frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f) << "a finger: full strength from then on";
 }
 
 } // namespace
