@@ -1,6 +1,7 @@
 #include "loading/RegisterLoadingTypes.h"
 
 #include "engine/core/ClassDB.h"
+#include "loading/LevelListLocks.h"
 #include "loading/LoadSceneButton.h"
 #include "loading/Loading.h"
 #include "loading/LoadingScreen.h"
@@ -13,6 +14,7 @@ void registerLoadingTypes(ClassDB& classes) {
     classes.add<LoadingScreen>();
     classes.add<LoadSceneButton>();
     classes.add<RestartButton>();
+    classes.add<LevelListLocks>();
 }
 
 } // namespace gw
