@@ -10,15 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PrefsService.h"
 #include "game_state/PlayerPref.h"
+#include "support/ZombieHerd.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace gw {
@@ -59,23 +58,6 @@ struct MissionField {
     }
 
     bool ready() const { return player && zombies.size() == kZombies; }
-
-    void keepWalking() {
-        PlayerPref::IsPickArmor = true;  // armor: the player takes no damage, the mission goes on
-        for (std::size_t i = 0; i < zombies.size(); ++i) {
-            if (!zombies[i]) continue;
-            AI_For_Zombie& z = *zombies[i];
-            if (z.TargetDistance > 6.f || !z.nav) continue;
-            z.nav->Warp(spawns[i % spawns.size()]);
-            z.nav->SetDestination(player->transform().position());
-        }
-    }
-
-    int living() const {
-        return static_cast<int>(std::count_if(zombies.begin(), zombies.end(), [](const Ref<AI_For_Zombie>& z) {
-            return z && !z->Is_zombie_kill && z->nav && z->nav->hasPath();
-        }));
-    }
 };
 
 void BM_MissionFrame60Zombies(benchmark::State& state) {
@@ -84,16 +66,8 @@ void BM_MissionFrame60Zombies(benchmark::State& state) {
         state.SkipWithError("the mission scene or its zombies could not be made");
         return;
     }
-    long frames = 0;
-    for (auto _ : state) {
-        f.engine.frame();
-        if (++frames % 30 == 0) {
-            state.PauseTiming();
-            f.keepWalking();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["living_walking"] = f.living();
+    bench::timeFrames(state, f.engine, [&f] { bench::keepZombiesWalking(f.zombies, f.spawns, *f.player); });
+    state.counters["living_walking"] = bench::walkingZombies(f.zombies);
     state.counters["live_components"] = static_cast<double>(f.engine.liveComponentCount());
 }
 BENCHMARK(BM_MissionFrame60Zombies)->Unit(benchmark::kMicrosecond)->MinTime(3.0);

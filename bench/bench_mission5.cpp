@@ -12,13 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PrefsService.h"
 #include "game_state/PlayerPref.h"
 #include "kits/fps/NpcDamage.h"
 #include "mission/LevelZombieInfo.h"
+#include "support/ZombieHerd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,22 +83,6 @@ struct BridgeField {
         return player && level && soldiers.size() == 8 && static_cast<int>(zombies.size() + soldiers.size()) == kKills;
     }
 
-    void keepWalking() {
-        PlayerPref::IsPickArmor = true;
-        for (std::size_t i = 0; i < zombies.size(); ++i) {
-            if (!zombies[i]) continue;
-            AI_For_Zombie& z = *zombies[i];
-            if (z.TargetDistance > 6.f || !z.nav) continue;
-            z.nav->Warp(spawns[i % spawns.size()]);
-            z.nav->SetDestination(player->transform().position());
-        }
-    }
-
-    int livingZombies() const {
-        return static_cast<int>(std::count_if(zombies.begin(), zombies.end(), [](const Ref<AI_For_Zombie>& z) {
-            return z && !z->Is_zombie_kill && z->nav && z->nav->hasPath();
-        }));
-    }
     int livingSoldiers() const {
         return static_cast<int>(
             std::count_if(soldiers.begin(), soldiers.end(), [](const Ref<NpcDamage>& s) { return s && !s->dead(); }));
@@ -111,16 +95,8 @@ void BM_Mission5Frame(benchmark::State& state) {
         state.SkipWithError("mission 5's level, its soldiers or its zombies could not be made");
         return;
     }
-    long frames = 0;
-    for (auto _ : state) {
-        f.engine.frame();
-        if (++frames % 30 == 0) {
-            state.PauseTiming();
-            f.keepWalking();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["zombies_walking"] = f.livingZombies();
+    bench::timeFrames(state, f.engine, [&f] { bench::keepZombiesWalking(f.zombies, f.spawns, *f.player); });
+    state.counters["zombies_walking"] = bench::walkingZombies(f.zombies);
     state.counters["soldiers_alive"] = f.livingSoldiers();
     state.counters["car"] = f.hasCar ? 1 : 0;
     state.counters["live_components"] = static_cast<double>(f.engine.liveComponentCount());
