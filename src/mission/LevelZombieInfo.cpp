@@ -13,6 +13,7 @@
 #include "mission/MissionKit.h"
 #include "mission/PlayerAngle.h"
 #include "mission/intro/FlythroughCameraController.h"
+#include "mission/intro/Skip.h"
 
 namespace gw {
 
@@ -132,8 +133,7 @@ bool LevelZombieInfo::takeParts(GameObject& root)
     Otherobject = Ref<GameObject>(other);
     playerPosition = Ref<GameObject>(start);
     End_Zombie = Ref<GameObject>(childOf(root, "FinalZombie"));
-    GameObject* camera = childOf(*flying, "Camera");
-    if (!camera || !camera->GetComponent<FlythroughCameraController>())
+    if (!flythrough())
         Log::error("Level '{}' has no FlythroughCameraController on \"FlyingCamera/Camera\": its intro never ends by "
                    "itself, only the skip button releases the enemies", root.name());
     return true;
@@ -167,14 +167,19 @@ void LevelZombieInfo::refuse(const std::string& why)
 
 void LevelZombieInfo::skipFlyCamera()
 {
-    bool ended = false;
-    if (FlyCamera)
-        if (Transform* camera = FlyCamera->transform().Find("Camera")) ended = callPublished(camera->gameObject(), "delay", {});
     // A fly-through without its controller (logged when the level was built) cannot end the
     // intro: the skip still gives the player the HUD row and the fire button.
-    if (!ended) SetEnvironment();
-    if (Otherobject) callPublished(Otherobject.get(), "SkipF", {});
+    if (FlythroughCameraController* intro = flythrough()) intro->delay();
+    else SetEnvironment();
+    if (Otherobject)
+        if (Skip* skip = Otherobject->GetComponent<Skip>().get()) skip->SkipF();
     PlayerPref::isSkipCamera = true;
+}
+
+FlythroughCameraController* LevelZombieInfo::flythrough() const
+{
+    GameObject* camera = FlyCamera ? childOf(*FlyCamera, "Camera") : nullptr;
+    return camera ? camera->GetComponent<FlythroughCameraController>().get() : nullptr;
 }
 
 void LevelZombieInfo::SetEnvironment()

@@ -24,6 +24,8 @@
 
 namespace gw {
 
+class FlythroughCameraController;
+
 class LevelZombieInfo : public Component {
     GW_COMPONENT(LevelZombieInfo, Component)
 public:
@@ -59,6 +61,8 @@ private:
     void placePlayer();
     void applyMissionInfo(GameObject& root);
     void refuse(const std::string& why);
+    // The fly-through's controller on "FlyingCamera/Camera", or null.
+    FlythroughCameraController* flythrough() const;
 
     Ref<GameObject> level_;
     bool refused_ = false;

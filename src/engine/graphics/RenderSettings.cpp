@@ -19,13 +19,6 @@ void RenderSettings::describe(TypeBuilder<RenderSettings>& t) {
         .field("priority", &RenderSettings::priority);
 }
 
-const RenderSettings* GraphicsRegistry::activeSettings() const {
-    const RenderSettings* best = nullptr;
-    for (const RenderSettings* s : settings)
-        if (!best || s->priority >= best->priority) best = s;
-    return best;
-}
-
 void RenderSettings::OnEnable() { GraphicsRegistry::join(Engine::current().service<GraphicsRegistry>().settings, this); }
 
 void RenderSettings::OnDisable() { GraphicsRegistry::leave(Engine::current().service<GraphicsRegistry>().settings, this); }
