@@ -55,10 +55,13 @@ def text(name, s, amin, pos, size, fs=28, align="MiddleLeft", amax=None, pivot=N
     if not active: o["active"] = False
     return o
 
-def button(name, label, amin, pos, size, clicks, pivot=None, color=None, fs=26):
+def button(name, label, amin, pos, size, clicks, pivot=None, color=None, fs=26, navigable=True):
     o = {"template": "#hud_button", "name": name, "overrides": {**rtov(amin, None, pivot, pos, size), "Label/Text.text": label, "Label/Text.fontSize": fs,
          "Button.onClick": [{"target": t, "method": m, **({"args": a} if a is not None else {})} for (t, m, a) in clicks]}}
     if color: o["overrides"]["Image.color"] = color
+    # HUD buttons of the running mission have keys of their own: the keyboard focus (whose
+    # arrows are also movement keys) passes over them and serves the windows
+    if not navigable: o["overrides"]["Button.navigable"] = False
     return o
 
 M = "@/GP_Manager"
@@ -100,7 +103,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
         {"name": "Reticle", "components": [rt((0.5,0.5), size=(2,600)), {"type": "Image", "color": [0,0,0,1], "raycastTarget": False}]},
         {"name": "ReticleH", "components": [rt((0.5,0.5), size=(600,2)), {"type": "Image", "color": [0,0,0,1], "raycastTarget": False}]},
       {"name": "ZoomSlider", "components": [rt((1,0.5), pivot=(1,0.5), pos=(-24,120), size=(260,30)), {"type": "Image", "color": [0.2,0.2,0.2,0.8]},
-        {"type": "Slider", "minValue": 5, "maxValue": 25, "wholeNumbers": True, "value": 15, "fillRect": "@./Fill"}],
+        {"type": "Slider", "minValue": 5, "maxValue": 25, "wholeNumbers": True, "value": 15, "fillRect": "@./Fill", "navigable": False}],
       "children": [{"name": "Fill", "components": [rt(**FULL), {"type": "Image", "color": [0.9,0.8,0.3,1], "raycastTarget": False}]}]}]},
     # health (top left)
     {"name": "HealthLabel", "template": "#hud_text", "overrides": {**rtov((0,1), pos=(24,-18), size=(120,30)), "Text.text": "HEALTH", "Text.fontSize": 20}},
@@ -123,7 +126,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     text("TxtCash", "0", (1,1), (-140,-18), (110,36), fs=28, pivot=(1,1)),
     text("MedalLabel", "MEDALS", (1,1), (-258,-58), (100,30), fs=18, align="MiddleRight", pivot=(1,1)),
     text("TxtMedal", "0", (1,1), (-140,-58), (110,30), fs=24, pivot=(1,1)),
-    button("PauseButton", "II", (1,1), (-24,-18), (80,64), [gp("Pause"), panel("@/HUD/PauseWindow", "MoveIn")], pivot=(1,1), fs=32),
+    button("PauseButton", "II", (1,1), (-24,-18), (80,64), [gp("Pause"), panel("@/HUD/PauseWindow", "MoveIn")], pivot=(1,1), fs=32, navigable=False),
     # ammunition, grenades, armor (bottom right, above the touch buttons)
     text("TxtAmmo", "0/0", (1,1), (-24,-140), (220,48), fs=40, align="MiddleRight", pivot=(1,1)),
     text("TxtBulletLeft", "", (1,1), (-250,-150), (120,30), fs=20, align="MiddleRight", pivot=(1,1)),
@@ -131,9 +134,9 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     text("TxtGarnade", "00", (1,1), (-280,-100), (50,30), fs=24, pivot=(1,1)),
     text("ArmorLabel", "ARMOR", (1,1), (-160,-100), (90,30), fs=18, align="MiddleRight", pivot=(1,1)),
     text("TxtArmor", "00", (1,1), (-100,-100), (50,30), fs=24, pivot=(1,1)),
-    button("ArmorButton", "USE ARMOR", (0,1), (110,-130), (150,48), [gp("usearmor")], pivot=(0,1), fs=20),
-    button("HealthButton", "+HEALTH", (0,1), (270,-130), (130,48), [ads("healthAnimate_in")], pivot=(0,1), fs=20),
-    button("BulletButton", "+AMMO", (0,1), (410,-130), (120,48), [ads("BulletAnimate_in")], pivot=(0,1), fs=20),
+    button("ArmorButton", "USE ARMOR", (0,1), (110,-130), (150,48), [gp("usearmor")], pivot=(0,1), fs=20, navigable=False),
+    button("HealthButton", "+HEALTH", (0,1), (270,-130), (130,48), [ads("healthAnimate_in")], pivot=(0,1), fs=20, navigable=False),
+    button("BulletButton", "+AMMO", (0,1), (410,-130), (120,48), [ads("BulletAnimate_in")], pivot=(0,1), fs=20, navigable=False),
     {"name": "ArmorAds", "active": False, "components": [rt((0,1), pos=(110,-184), size=(150,30))]},
     # crosshair
     {"name": "crossHair1", "components": [rt((0.5,0.5), size=(44,44)), {"type": "Image", "color": [1,1,1,0.35], "raycastTarget": False}]},

@@ -291,6 +291,7 @@ void WindowFrontEnd::feedInputActions() {
     actions.setMove(InputSource::Controller, input_.stickMove());
     if (input_.mouseLook() != glm::vec2(0.0f)) actions.addLook(InputSource::Keyboard, input_.mouseLook());
     if (input_.stickLook() != glm::vec2(0.0f)) actions.addLook(InputSource::Controller, input_.stickLook());
+    actions.setPointerCaptured(input_.mouseCaptured());
 }
 
 bool WindowFrontEnd::sceneHasObject(const char* name) const { return static_cast<bool>(GameObject::Find(name)); }
@@ -524,6 +525,9 @@ void WindowFrontEnd::drawUi() {
         }
         }
     }
+    UIRect focus;
+    float focusScale = 1.0f;
+    if (service->focusFrame(focus, focusScale)) ui_->focusFrame({focus.x, focus.y, focus.w, focus.h}, 4.0f * focusScale);
 }
 
 void WindowFrontEnd::drawGui() {

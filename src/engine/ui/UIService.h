@@ -14,10 +14,30 @@
 // release, and a click when released over itself while it still accepts input.
 //
 // The screen defaults to the reference 1280 x 720; the window sets its real size.
+//
+// Keys and pads (the input actions "ui_up", "ui_down", "ui_left", "ui_right", "ui_submit",
+// read after the components' Update): one control at a time holds the focus.
+//  - Focusable: a navigable control that accepts input, on a canvas whose raycaster is on,
+//    inside no canvas group that blocks pointers, with its centre on screen and not covered
+//    there by anything drawn over it.
+//  - Windows: an object with a canvas group and a graphic that catches pointers, holding
+//    focusable controls, is a window. While one is on screen only the controls of the top-most
+//    (the last drawn) can hold the focus; what is under it cannot.
+//  - The first focus key shows the focus (on the control that had it, else the first
+//    focusable one in hierarchy order) and does nothing else. Then an arrow moves it to the
+//    nearest focusable control in that direction (the control's own navUp/... neighbour first;
+//    a slider keeps left and right to change its value); nothing in that direction keeps it.
+//    Submit calls the focused control's onSubmit (a button clicks, a toggle flips).
+//  - When the focused control stops being focusable (hidden, covered by a window that
+//    opened, its window closed), the focus goes to the first focusable control, if any.
+//  - A mouse press or a touch hides the focus; the control pressed takes it.
+//  - While the mouse is captured for play, or nothing can hold the focus, the keys are left
+//    to the game alone (the arrows are also movement keys).
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/HitTester.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIDrawItem.h"
 
 #include <glm/vec2.hpp>
@@ -28,7 +48,6 @@ namespace gw {
 
 class Canvas;
 class GameObject;
-class Selectable;
 
 class UIService : public EngineService {
 public:
@@ -60,6 +79,18 @@ public:
     // (id -1) never sets it.
     bool fingerSeen() const { return fingerSeen_; }
 
+    // The focused control, whether its frame is shown or not (nullptr when none).
+    Selectable* focused() const { return focused_.get(); }
+    // True while the focus frame is drawn (keys or a pad moved it since the last pointer).
+    bool focusShown() const { return focusShown_ && focused_; }
+    // Where the window draws the focus frame (screen pixels) and the focused control's scale
+    // (screen pixels per canvas unit); false when no frame is shown.
+    bool focusFrame(UIRect& rect, float& scale) const;
+    // Focus moves as the keys make them (the input step calls these with the pressed actions).
+    void navigate(NavDirection direction);
+    void submit();
+
+    void afterUpdate() override;
     void render() override { update(); }
     void sceneUnloading(Scene& scene) override;
 
@@ -73,6 +104,12 @@ private:
         bool interactable;
         bool raycaster;
         int receiver;
+        int window; // innermost window around the subtree, -1 for none
+    };
+    struct NavCandidate {
+        UIRect rect; // screen pixels
+        int window;
+        bool eligible; // navigable, interactable, reachable by pointers
     };
     struct Receiver {
         Ref<Selectable> control;
@@ -90,6 +127,11 @@ private:
     void walk(GameObject& object, const UIRect& parent, Walk w);
     Capture* captureOf(int pointerId);
     int pickReceiver(glm::vec2 position);
+    // From the last layout: the receivers that can hold the focus now, in hierarchy order.
+    std::vector<int> focusable() const;
+    bool insideWindow(int window, int scope) const;
+    void keepFocusValid();
+    void setFocus(Selectable* control, bool shown);
 
     float screenW_ = 1280.0f;
     float screenH_ = 720.0f;
@@ -98,6 +140,10 @@ private:
     std::vector<Receiver> receivers_;
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;
+    std::vector<NavCandidate> nav_;
+    std::vector<int> windowParents_; // per window, the window around it or -1
+    Ref<Selectable> focused_;
+    bool focusShown_ = false;
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
 };
