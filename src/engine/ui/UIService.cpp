@@ -279,6 +279,11 @@ void UIService::setFocus(Selectable* control, bool shown) {
     focusShown_ = shown;
 }
 
+void UIService::focus(Selectable* control) {
+    setFocus(control, true);
+    update();
+}
+
 void UIService::keepFocusValid() {
     if (!focusShown_) return;
     const std::vector<int> list = focusable();

@@ -86,6 +86,9 @@ public:
     // Where the window draws the focus frame (screen pixels) and the focused control's scale
     // (screen pixels per canvas unit); false when no frame is shown.
     bool focusFrame(UIRect& rect, float& scale) const;
+    // Gives `control` the focus and shows it (a window's default control, say); it keeps it
+    // only while it can hold it.
+    void focus(Selectable* control);
     // Focus moves as the keys make them (the input step calls these with the pressed actions).
     void navigate(NavDirection direction);
     void submit();
