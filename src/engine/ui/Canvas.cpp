@@ -1,8 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/NamedEnumField.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UIService.h"
 
 namespace gw {
 
@@ -22,6 +24,10 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
         .field("raycaster", &Canvas::raycaster_)
         .method("EnableRaycaster", &Canvas::EnableRaycaster)
         .method("DisableRaycaster", &Canvas::DisableRaycaster);
+}
+
+void Canvas::Awake() {
+    if (Engine* engine = Engine::currentOrNull()) engine->service<UIService>();
 }
 
 float Canvas::scaleFactorFor(float screenW, float screenH) const {

@@ -41,6 +41,11 @@ public:
     // Screen pixels per canvas unit on a screen of that size.
     float scaleFactorFor(float screenW, float screenH) const;
 
+protected:
+    // A canvas brings up the UI service, so the keys reach its controls from the first frame
+    // (headless too, where nothing draws).
+    void Awake() override;
+
 private:
     bool raycaster_ = true;
 };
