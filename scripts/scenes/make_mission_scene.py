@@ -83,7 +83,7 @@ def briefing_line(name, flag, y, first=False, next_line=None):
     tw = {"type": "Typewriter", "MissionDetailsTextField": "@.", "ads": B + "/TypingSound", "info": B,
           "ObAllmissoninfo": "@/AllMissionInfo", "skipFlayCameraButton": H + "/SkipButton", flag: True, "doStart": first}
     if next_line: tw["nextTypewriter"] = B + "/" + next_line
-    return {"name": name, "components": [rt((0,0.5), pivot=(0,0.5), pos=(120,y), size=(1200,56)),
+    return {"name": name, "components": [rt((0,0.5), pivot=(0,0.5), pos=(120,y), size=(1040,56)),
             {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleLeft", "color": [0.55,1,0.6,1]}, tw]}
 
 def briefing():
