@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -277,6 +278,7 @@ std::vector<int> UIService::focusable() const {
 void UIService::setFocus(Selectable* control, bool shown) {
     focused_ = Ref<Selectable>(control);
     focusShown_ = shown;
+    focusMovedAtNs_ = -1;
 }
 
 void UIService::focus(Selectable* control) {
@@ -291,6 +293,7 @@ void UIService::keepFocusValid() {
     for (int r : list)
         if (receivers_[static_cast<std::size_t>(r)].control.get() == current) return;
     focused_ = list.empty() ? Ref<Selectable>() : receivers_[static_cast<std::size_t>(list.front())].control;
+    if (Engine* engine = Engine::currentOrNull(); engine && focused_) focusMovedAtNs_ = engine->clock().unscaledNs();
 }
 
 namespace {
@@ -329,6 +332,7 @@ void UIService::navigate(NavDirection direction) {
         setFocus(at >= 0 ? current : receivers_[static_cast<std::size_t>(list.front())].control.get(), true);
         return;
     }
+    focusMovedAtNs_ = -1; // the player has seen where the focus is
     if (current->onNavigate(direction)) return;
     const Ref<Selectable>* named = direction == NavDirection::Up     ? &current->navUp
                                    : direction == NavDirection::Down ? &current->navDown
@@ -362,6 +366,10 @@ void UIService::submit() {
     if (!focusShown_ || !reachable) {
         setFocus(reachable ? current : receivers_[static_cast<std::size_t>(list.front())].control.get(), true);
         return;
+    }
+    if (focusMovedAtNs_ >= 0) {
+        Engine* engine = Engine::currentOrNull();
+        if (engine && engine->clock().unscaledNs() - focusMovedAtNs_ < secondsToNs(kSettleSeconds)) return;
     }
     current->onSubmit();
 }

@@ -29,7 +29,9 @@
 //    a slider keeps left and right to change its value); nothing in that direction keeps it.
 //    Submit calls the focused control's onSubmit (a button clicks, a toggle flips).
 //  - When the focused control stops being focusable (hidden, covered by a window that
-//    opened, its window closed), the focus goes to the first focusable control, if any.
+//    opened, its window closed), the focus goes to the first focusable control, if any. A
+//    submit within kSettleSeconds (real time) of such a move is ignored, so a jump on the pad
+//    (also its A) as an end window opens does not press the window's first button.
 //  - A mouse press or a touch hides the focus; the control pressed takes it.
 //  - While the mouse is captured for play, or nothing can hold the focus, the keys are left
 //    to the game alone (the arrows are also movement keys).
@@ -42,6 +44,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace gw {
@@ -92,6 +95,8 @@ public:
     // Focus moves as the keys make them (the input step calls these with the pressed actions).
     void navigate(NavDirection direction);
     void submit();
+
+    static constexpr double kSettleSeconds = 0.3;
 
     void afterUpdate() override;
     void render() override { update(); }
@@ -147,6 +152,7 @@ private:
     std::vector<int> windowParents_; // per window, the window around it or -1
     Ref<Selectable> focused_;
     bool focusShown_ = false;
+    int64_t focusMovedAtNs_ = -1; // real time of the last move the keys did not make; -1 none
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
 };

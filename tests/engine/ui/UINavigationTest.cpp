@@ -153,6 +153,18 @@ TEST_F(UINavigationTest, OpenWindowKeepsTheFocusInside) {
     EXPECT_EQ(focus(), "A");
 }
 
+// A press as the window comes up (a pad's A is also jump) is not taken for the window's button.
+TEST_F(UINavigationTest, SubmitRightAfterAWindowOpensIsIgnored) {
+    focusOn("/Ui/B");
+    find("/Top/Dialog")->SetActive(true);
+    press("ui_submit");
+    EXPECT_EQ(focus(), "W1");
+    EXPECT_TRUE(probe().calls.empty());
+    engine.runSeconds(UIService::kSettleSeconds);
+    press("ui_submit");
+    EXPECT_EQ(probe().calls, (Calls{"Label W1"}));
+}
+
 TEST_F(UINavigationTest, CapturedMouseLeavesTheKeysToTheGame) {
     engine.service<InputActions>().setPointerCaptured(true);
     press("ui_down");
