@@ -386,8 +386,17 @@ void UIService::afterUpdate() {
                                       {InputAction::UiDown, NavDirection::Down},
                                       {InputAction::UiLeft, NavDirection::Left},
                                       {InputAction::UiRight, NavDirection::Right}};
-    for (const Key& k : kArrows)
-        if (input->pressed(k.action)) navigate(k.direction);
+    const int64_t now = engine->clock().unscaledNs();
+    for (const Key& k : kArrows) {
+        int64_t& repeatAt = repeatAtNs_[static_cast<int>(k.direction)];
+        if (input->pressed(k.action)) {
+            navigate(k.direction);
+            repeatAt = now + secondsToNs(kRepeatDelaySeconds);
+        } else if (input->held(k.action) && now >= repeatAt) {
+            navigate(k.direction);
+            repeatAt = now + secondsToNs(kRepeatEverySeconds);
+        }
+    }
     if (input->pressed(InputAction::UiSubmit)) submit();
 }
 

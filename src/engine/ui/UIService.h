@@ -27,7 +27,8 @@
 //    focusable one in hierarchy order) and does nothing else. Then an arrow moves it to the
 //    nearest focusable control in that direction (the control's own navUp/... neighbour first;
 //    a slider keeps left and right to change its value); nothing in that direction keeps it.
-//    Submit calls the focused control's onSubmit (a button clicks, a toggle flips).
+//    Submit calls the focused control's onSubmit (a button clicks, a toggle flips). An arrow
+//    held down repeats after kRepeatDelaySeconds, every kRepeatEverySeconds (real time).
 //  - When the focused control stops being focusable (hidden, covered by a window that
 //    opened, its window closed), the focus goes to the first focusable control, if any. A
 //    submit within kSettleSeconds (real time) of such a move is ignored, so a jump on the pad
@@ -97,6 +98,8 @@ public:
     void submit();
 
     static constexpr double kSettleSeconds = 0.3;
+    static constexpr double kRepeatDelaySeconds = 0.45;
+    static constexpr double kRepeatEverySeconds = 0.12;
 
     void afterUpdate() override;
     void render() override { update(); }
@@ -153,6 +156,7 @@ private:
     Ref<Selectable> focused_;
     bool focusShown_ = false;
     int64_t focusMovedAtNs_ = -1; // real time of the last move the keys did not make; -1 none
+    int64_t repeatAtNs_[4] = {0, 0, 0, 0}; // per NavDirection, real time of a held arrow's next step
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
 };

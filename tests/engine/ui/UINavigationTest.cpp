@@ -123,6 +123,19 @@ TEST_F(UINavigationTest, SubmitPressesTogglesAndSliderArrowsStep) {
     EXPECT_EQ(focus(), "S");
 }
 
+TEST_F(UINavigationTest, HeldArrowRepeats) {
+    focusOn("/Ui/S");
+    InputActions& input = engine.service<InputActions>();
+    input.setButton("ui_left", InputSource::Controller, true);
+    engine.runSeconds(0.4); // the press alone
+    EXPECT_FLOAT_EQ(widget<Slider>("/Ui/S")->value(), 4);
+    engine.runSeconds(0.2); // first repeat at 0.45 s, the next at 0.57 s
+    EXPECT_FLOAT_EQ(widget<Slider>("/Ui/S")->value(), 2);
+    input.setButton("ui_left", InputSource::Controller, false);
+    engine.runSeconds(1.0);
+    EXPECT_FLOAT_EQ(widget<Slider>("/Ui/S")->value(), 2);
+}
+
 TEST_F(UINavigationTest, NamedNeighbourGoesBeforeTheNearest) {
     widget<Button>("/Ui/A")->navDown = Ref<Selectable>(widget<Slider>("/Ui/S"));
     widget<Button>("/Ui/B")->navRight = Ref<Selectable>(widget<Button>("/Ui/X")); // not navigable: stays
