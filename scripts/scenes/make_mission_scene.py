@@ -197,10 +197,11 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      text("QuestLabel", "QUESTS DONE", (0.5,1), (-120,-150), (200,40), fs=24, align="MiddleRight", pivot=(0.5,1)),
      text("TxtQuest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
+     # first of the window's buttons: the keyboard focus starts here
+     button("NextMission", "NEXT MISSION", (0.5,0), (0,30), (230,70), [gp("NextMission")], pivot=(0.5,0), color=[0.15,0.45,0.2,0.95]),
      button("MedalButton", "VIDEO: +MEDALS", (0.5,0), (-170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("CoinsButton", "VIDEO: +CASH", (0.5,0), (170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("Replay", "REPLAY", (0.5,0), (-230,30), (210,70), [gp("Replay")], pivot=(0.5,0)),
-     button("NextMission", "NEXT MISSION", (0.5,0), (0,30), (230,70), [gp("NextMission")], pivot=(0.5,0), color=[0.15,0.45,0.2,0.95]),
      button("Home", "HOME", (0.5,0), (230,30), (210,70), [gp("Home")], pivot=(0.5,0))], size=(760,520)),
   window("GameOver", "MISSION FAILED", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),
