@@ -256,7 +256,7 @@ bool UIService::insideWindow(int window, int scope) const {
     return false;
 }
 
-std::vector<int> UIService::focusable() const {
+std::vector<int> UIService::focusable(int* window) const {
     std::vector<int> out;
     int scope = -1;
     for (std::size_t r = 0; r < nav_.size(); ++r) {
@@ -272,6 +272,7 @@ std::vector<int> UIService::focusable() const {
     }
     if (scope >= 0)
         std::erase_if(out, [&](int r) { return !insideWindow(nav_[static_cast<std::size_t>(r)].window, scope); });
+    if (window) *window = scope;
     return out;
 }
 
@@ -377,7 +378,7 @@ void UIService::submit() {
 void UIService::afterUpdate() {
     Engine* engine = Engine::currentOrNull();
     InputActions* input = engine ? engine->findService<InputActions>() : nullptr;
-    if (!input || input->pointerCaptured()) return;
+    if (!input) return;
     struct Key {
         std::string_view action;
         NavDirection direction;
@@ -386,6 +387,16 @@ void UIService::afterUpdate() {
                                       {InputAction::UiDown, NavDirection::Down},
                                       {InputAction::UiLeft, NavDirection::Left},
                                       {InputAction::UiRight, NavDirection::Right}};
+    const bool submitting = input->pressed(InputAction::UiSubmit);
+    bool anyKey = submitting;
+    for (const Key& k : kArrows) anyKey = anyKey || input->held(k.action) || input->pressed(k.action);
+    if (!anyKey) return;
+    if (input->pointerCaptured()) {
+        // In play the arrows walk; a window up (the game frozen under it) still takes them.
+        update();
+        int window = -1;
+        if (focusable(&window).empty() || window < 0) return;
+    }
     const int64_t now = engine->clock().unscaledNs();
     for (const Key& k : kArrows) {
         int64_t& repeatAt = repeatAtNs_[static_cast<int>(k.direction)];
@@ -397,7 +408,7 @@ void UIService::afterUpdate() {
             repeatAt = now + secondsToNs(kRepeatEverySeconds);
         }
     }
-    if (input->pressed(InputAction::UiSubmit)) submit();
+    if (submitting) submit();
 }
 
 bool UIService::focusFrame(UIRect& rect, float& scale) const {

@@ -34,8 +34,8 @@
 //    submit within kSettleSeconds (real time) of such a move is ignored, so a jump on the pad
 //    (also its A) as an end window opens does not press the window's first button.
 //  - A mouse press or a touch hides the focus; the control pressed takes it.
-//  - While the mouse is captured for play, or nothing can hold the focus, the keys are left
-//    to the game alone (the arrows are also movement keys).
+//  - While the mouse is captured for play (and no window is up), or nothing can hold the
+//    focus, the keys are left to the game alone (the arrows are also movement keys).
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
@@ -139,7 +139,8 @@ private:
     Capture* captureOf(int pointerId);
     int pickReceiver(glm::vec2 position);
     // From the last layout: the receivers that can hold the focus now, in hierarchy order.
-    std::vector<int> focusable() const;
+    // `window` (when given) is the window they are in, -1 for none.
+    std::vector<int> focusable(int* window = nullptr) const;
     bool insideWindow(int window, int scope) const;
     void keepFocusValid();
     void setFocus(Selectable* control, bool shown);

@@ -190,6 +190,12 @@ TEST_F(UINavigationTest, CapturedMouseLeavesTheKeysToTheGame) {
     EXPECT_EQ(focus(), "A");
     ui().tap({1000, 50}); // the mouse, on nothing
     EXPECT_EQ(focus(), "") << "a pointer press hides the focus";
+
+    // A window that is up takes the keys even while the mouse is still held.
+    engine.service<InputActions>().setPointerCaptured(true);
+    find("/Top/Dialog")->SetActive(true);
+    press("ui_down");
+    EXPECT_EQ(focus(), "W1");
 }
 
 } // namespace
