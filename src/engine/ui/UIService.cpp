@@ -310,8 +310,7 @@ float distanceToward(const UIRect& from, const UIRect& to, NavDirection directio
     const float sign = direction == NavDirection::Right || direction == NavDirection::Down ? 1.0f : -1.0f;
     const float along = horizontal ? (b.x - a.x) * sign : (b.y - a.y) * sign;
     if (along <= 1.0f) return -1.0f;
-    const float edge = horizontal ? (sign > 0 ? gapBetween(from.x, from.xMax(), to.x, to.xMax()) : gapBetween(to.x, to.xMax(), from.x, from.xMax()))
-                                  : (sign > 0 ? gapBetween(from.y, from.yMax(), to.y, to.yMax()) : gapBetween(to.y, to.yMax(), from.y, from.yMax()));
+    const float edge = horizontal ? gapBetween(from.x, from.xMax(), to.x, to.xMax()) : gapBetween(from.y, from.yMax(), to.y, to.yMax());
     // Sideways: a control in the same row or column beats a nearer one off to the side.
     const float side = horizontal ? gapBetween(from.y, from.yMax(), to.y, to.yMax()) : gapBetween(from.x, from.xMax(), to.x, to.xMax());
     const float offset = horizontal ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
