@@ -53,6 +53,8 @@ public:
 
     void setMove(InputSource source, glm::vec2 value);
     glm::vec2 move() const;
+    // What one source holds of the stick (a pad's left stick: InputSource::Controller).
+    glm::vec2 move(InputSource source) const { return move_[static_cast<int>(source)]; }
     void addLook(InputSource source, glm::vec2 delta);
     glm::vec2 look() const { return look_; }
 

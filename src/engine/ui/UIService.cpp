@@ -386,9 +386,17 @@ void UIService::afterUpdate() {
                                       {InputAction::UiDown, NavDirection::Down},
                                       {InputAction::UiLeft, NavDirection::Left},
                                       {InputAction::UiRight, NavDirection::Right}};
+    // The stick as a d-pad: held while pushed that way, pressed on the frame it got there.
+    const glm::vec2 stick = input->move(InputSource::Controller);
+    const bool stickNow[4] = {stick.y > kStickPush, stick.y < -kStickPush, stick.x < -kStickPush, stick.x > kStickPush};
+    bool stickPressed[4];
+    for (int d = 0; d < 4; ++d) {
+        stickPressed[d] = stickNow[d] && !stickHeld_[d];
+        stickHeld_[d] = stickNow[d];
+    }
     const bool submitting = input->pressed(InputAction::UiSubmit);
     bool anyKey = submitting;
-    for (const Key& k : kArrows) anyKey = anyKey || input->held(k.action) || input->pressed(k.action);
+    for (const Key& k : kArrows) anyKey = anyKey || input->held(k.action) || input->pressed(k.action) || stickNow[static_cast<int>(k.direction)];
     if (!anyKey) return;
     if (input->pointerCaptured()) {
         // In play the arrows walk; a window up (the game frozen under it) still takes them.
@@ -398,11 +406,12 @@ void UIService::afterUpdate() {
     }
     const int64_t now = engine->clock().unscaledNs();
     for (const Key& k : kArrows) {
-        int64_t& repeatAt = repeatAtNs_[static_cast<int>(k.direction)];
-        if (input->pressed(k.action)) {
+        const int d = static_cast<int>(k.direction);
+        int64_t& repeatAt = repeatAtNs_[d];
+        if (input->pressed(k.action) || stickPressed[d]) {
             navigate(k.direction);
             repeatAt = now + secondsToNs(kRepeatDelaySeconds);
-        } else if (input->held(k.action) && now >= repeatAt) {
+        } else if ((input->held(k.action) || stickNow[d]) && now >= repeatAt) {
             navigate(k.direction);
             repeatAt = now + secondsToNs(kRepeatEverySeconds);
         }

@@ -28,7 +28,8 @@
 //    nearest focusable control in that direction (the control's own navUp/... neighbour first;
 //    a slider keeps left and right to change its value); nothing in that direction keeps it.
 //    Submit calls the focused control's onSubmit (a button clicks, a toggle flips). An arrow
-//    held down repeats after kRepeatDelaySeconds, every kRepeatEverySeconds (real time).
+//    held down repeats after kRepeatDelaySeconds, every kRepeatEverySeconds (real time). A
+//    pad's left stick pushed past kStickPush works as its d-pad.
 //  - When the focused control stops being focusable (hidden, covered by a window that
 //    opened, its window closed), the focus goes to the first focusable control, if any. A
 //    submit within kSettleSeconds (real time) of such a move is ignored, so a jump on the pad
@@ -100,6 +101,7 @@ public:
     static constexpr double kSettleSeconds = 0.3;
     static constexpr double kRepeatDelaySeconds = 0.45;
     static constexpr double kRepeatEverySeconds = 0.12;
+    static constexpr float kStickPush = 0.6f;
 
     void afterUpdate() override;
     void render() override { update(); }
@@ -158,6 +160,7 @@ private:
     bool focusShown_ = false;
     int64_t focusMovedAtNs_ = -1; // real time of the last move the keys did not make; -1 none
     int64_t repeatAtNs_[4] = {0, 0, 0, 0}; // per NavDirection, real time of a held arrow's next step
+    bool stickHeld_[4] = {false, false, false, false}; // per NavDirection, the pad's stick that way
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
 };

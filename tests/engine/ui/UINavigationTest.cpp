@@ -136,6 +136,20 @@ TEST_F(UINavigationTest, HeldArrowRepeats) {
     EXPECT_FLOAT_EQ(widget<Slider>("/Ui/S")->value(), 2);
 }
 
+TEST_F(UINavigationTest, PadStickWorksAsTheDpad) {
+    focusOn("/Ui/A");
+    InputActions& input = engine.service<InputActions>();
+    input.setMove(InputSource::Controller, {0.9f, 0.1f});
+    engine.frame();
+    input.setMove(InputSource::Controller, {0.3f, 0.0f}); // back inside: no step
+    engine.frame();
+    EXPECT_EQ(focus(), "B");
+    input.setMove(InputSource::Controller, {0.0f, -1.0f});
+    engine.frame();
+    input.setMove(InputSource::Controller, {0.0f, 0.0f});
+    EXPECT_EQ(focus(), "T");
+}
+
 TEST_F(UINavigationTest, NamedNeighbourGoesBeforeTheNearest) {
     widget<Button>("/Ui/A")->navDown = Ref<Selectable>(widget<Slider>("/Ui/S"));
     widget<Button>("/Ui/B")->navRight = Ref<Selectable>(widget<Button>("/Ui/X")); // not navigable: stays
