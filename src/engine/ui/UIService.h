@@ -36,7 +36,7 @@
 //    (also its A) as an end window opens does not press the window's first button.
 //  - A mouse press or a touch hides the focus; the control pressed takes it.
 //  - While the mouse is captured for play (and no window is up), or nothing can hold the
-//    focus, the keys are left to the game alone (the arrows are also movement keys).
+//    focus, the UI does nothing with the keys (the arrows are also movement keys).
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
