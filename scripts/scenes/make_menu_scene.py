@@ -31,7 +31,7 @@ PANELS = [("MainMenu", "menu_main_panel"), ("LevelSelection", "menu_level_panel"
 SHOP = f"{C}/Shop"
 
 # ---- the shop's stage: in front of the camera (0, 1.7, -6), left of the stat column ----
-STAGE_POS = [-0.16, 1.38, -4.35]
+STAGE_POS = [-0.2, 1.22, -3.7]
 HANDS = ("Hand", "Forearm", "SupportHand")
 
 
@@ -39,14 +39,14 @@ def stage_gun(i, name):
     parts = [copy.deepcopy(p) for p in MODELS[name] if p["name"] not in HANDS]
     for p in parts:
         p.pop("layer", None)  # drawn by the main camera, not the weapon camera
-    scale = 1.9 if name not in ("M1911", "FNP") else 2.8
+    scale = 1.5 if name not in ("M1911", "FNP") else 2.4
     model = {"name": "Model", "transform": {"position": [0, 0.2, 0], "rotation": [0, 90, 0], "scale": [scale] * 3},
              "components": [{"type": "ShopStageTurn", "degreesPerSecond": 24}], "children": parts}
     return {"name": f"Gun{i}", "active": False, "children": [model]}
 
 
 stage = {"name": "ShopStage", "transform": {"position": STAGE_POS}, "children": [
-    {"name": "Pedestal", "active": False, "transform": {"position": [0, -0.14, 0], "scale": [0.9, 0.05, 0.9]},
+    {"name": "Pedestal", "active": False, "transform": {"position": [0, -0.14, 0], "scale": [0.58, 0.04, 0.58]},
      "components": [{"type": "MeshRenderer", "shape": "cylinder", "color": [0.16, 0.16, 0.18, 1]}]},
     {"name": "Lamp", "transform": {"position": [0, 1.15, 0.35], "scale": [0.22, 0.05, 0.22]},
      "components": [{"type": "MeshRenderer", "shape": "sphere", "color": [1, 0.93, 0.8, 1], "floats": [{"name": "glow", "value": 2.2}]}]},
@@ -58,9 +58,10 @@ for g in stage["children"][2:]:
     g["children"].insert(0, ped)
 stage["children"] = stage["children"][2:]
 for g in stage["children"]:
-    g["children"].append({"name": "Lamp", "transform": {"position": [0, 0.95, 0.3], "scale": [0.2, 0.04, 0.2]},
-                          "components": [{"type": "MeshRenderer", "shape": "sphere", "color": [1, 0.93, 0.8, 1],
-                                          "floats": [{"name": "glow", "value": 2.2}]}]})
+    # A glowing ring on the pedestal's rim: the lamp's light falling on the stage.
+    g["children"].insert(1, {"name": "Glow", "transform": {"position": [0, -0.11, 0], "scale": [0.62, 0.012, 0.62]},
+                             "components": [{"type": "MeshRenderer", "shape": "cylinder", "color": [0.85, 0.55, 0.28, 1],
+                                             "floats": [{"name": "glow", "value": 0.45}]}]})
 
 # A warmer light for the stage; directional lights only, so it comes from the lamp's side.
 stage_light = {"name": "Stage Light", "transform": {"rotation": [50, 160, 0]},
@@ -99,8 +100,8 @@ menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loa
     {"name": "Music", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True, "volume": 0.5}]},
 ]}
 
-fire = image("Fire", (0, 0), (0, 0), (0, 90), [0.95, 0.42, 0.1, 0.16], amax=(1, 0), pivot=(0.5, 0), children=[
-    image("Core", (0, 0), (0, 0), (0, 34), [1.0, 0.55, 0.15, 0.22], amax=(1, 0), pivot=(0.5, 0))])
+fire = image("Fire", (0, 0), (0, 0), (0, 26), [0.95, 0.42, 0.1, 0.10], amax=(1, 0), pivot=(0.5, 0), children=[
+    image("Core", (0, 0), (0, 0), (0, 8), [1.0, 0.55, 0.15, 0.25], amax=(1, 0), pivot=(0.5, 0))])
 exit_window = dialog("Exit_window", "LEAVE THE GAME?", [
     text("Body", "The dead will still be here tomorrow.", (0.5, 0.5), (0, 20), (540, 60), fs=24, align="MiddleCenter"),
     button("Yes", "QUIT", (0.5, 0), (-110, 24), (200, 60), [call("MM_manager.exitGame")], fs=28, color=ACCENT, pivot=(0.5, 0),

@@ -76,7 +76,7 @@ def level_indicators():
     for level in range(5):
         pips = [image(f"Pip{k}", (0, 0.5), (110 + k * 30, 0), (24, 12), ACCENT if k < level else [0.25, 0.25, 0.28, 1],
                       pivot=(0, 0.5)) for k in range(4)]
-        out.append(obj(f"Level{level}", [rt((0.5, 1), None, (0.5, 1), (-30, -134), (240, 30))],
+        out.append(obj(f"Level{level}", [rt((0, 1), None, (0, 1), (RIGHT_X, -92), (240, 30))],
                        [text("Label", f"LEVEL {level}", (0, 0.5), (0, 0), (104, 30), fs=20, color=DIM, pivot=(0, 0.5))] + pips,
                        active=False))
     return out
