@@ -491,9 +491,27 @@ void MM_manager::animation_number(int from_value, int to_value, const std::strin
     count.time = TweenTime::Real;
     count.onUpdate = updatefunction;
     count.onComplete = "stopsound";
-    if (updatefunction == "shopCashAnaimation") cashTarget_ = to_value;
-    if (updatefunction == "shopMedalAnaimation") medalTarget_ = to_value;
-    Tween::ValueTo(*this, count);
+    uint64_t* running = nullptr;
+    if (updatefunction == "shopCashAnaimation") {
+        cashTarget_ = to_value;
+        running = &cashCount_;
+    } else if (updatefunction == "shopMedalAnaimation") {
+        medalTarget_ = to_value;
+        running = &medalCount_;
+    }
+    if (running && *running) Tween::Stop(*running);
+    const TweenHandle handle = Tween::ValueTo(*this, count);
+    if (running) *running = handle;
+}
+
+void MM_manager::stopCashCount()
+{
+    if (!cashCount_) return;
+    Tween::Stop(cashCount_);
+    cashCount_ = 0;
+    cashTarget_.reset();
+    if (!medalCount_ || !Engine::current().service<TweenService>().isRunning(medalCount_))
+        if (AudioSource* tick = counting.get()) tick->Stop();
 }
 
 void MM_manager::shopCashAnaimation(float newvalue)

@@ -166,6 +166,14 @@ private:
     // The exact end values of the running count-ups: the tween runs on floats, which cannot
     // hold every balance above 2^24, so the end of a count-up writes the true number.
     std::optional<int32_t> cashTarget_, medalTarget_;
+    // The count-up running on each display: a newer balance on the same display replaces it,
+    // so a slow count-up never writes an old number over a newer one.
+    uint64_t cashCount_ = 0, medalCount_ = 0;
+
+public:
+    // Ends the count-up of the cash display (with its ticking) before a balance is shown
+    // there directly.
+    void stopCashCount();
 };
 
 } // namespace gw

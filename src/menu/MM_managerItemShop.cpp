@@ -104,6 +104,7 @@ void MM_manager::YesBuyOtherItem()
         return;
     }
     Prefs::SetInt(PrefKeys::TotalDoller, PlayerPref::TotalDoller);
+    stopCashCount();
     setText(w.TxtTotalDaller, std::to_string(PlayerPref::TotalDoller));
     show(w.SWantoBuyOtherItem, false);
     if (grenade) {
