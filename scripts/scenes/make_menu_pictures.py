@@ -52,6 +52,20 @@ def slot(selected):
     return w, h, pixel
 
 
+def video_icon():
+    """A play triangle in a ring: the advert button's icon."""
+    w = h = 32
+    def pixel(x, y):
+        cx, cy = x + 0.5 - 16, y + 0.5 - 16
+        d = math.hypot(cx, cy)
+        if 12.5 <= d <= 15:
+            return (255, 255, 255, 255)
+        if -5 <= cx <= 7 and abs(cy) <= (7 - cx) * 0.58:
+            return (255, 255, 255, 255)
+        return (0, 0, 0, 0)
+    return w, h, pixel
+
+
 root = sys.argv[1]
 out = os.path.join(root, "assets/pictures")
 os.makedirs(out, exist_ok=True)
@@ -59,3 +73,4 @@ for lit in range(4):
     png(os.path.join(out, f"star_{lit}.png"), *star_strip(lit))
 png(os.path.join(out, "slot_selected.png"), *slot(True))
 png(os.path.join(out, "slot_unselected.png"), *slot(False))
+png(os.path.join(out, "video_icon.png"), *video_icon())

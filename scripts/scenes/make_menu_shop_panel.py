@@ -149,25 +149,26 @@ def video_button(name, active=True):
     return button(name, "WATCH A VIDEO", (0.5, 0), (0, 100), (300, 52),
                   [call("MM_Animation.CloseDialog", "@~/" + "SWantoBuyGun"), call("MM_Animation.CloseDialog", "@~/SWantoUpgradeItem"),
                    mm("ShoptoStores"), call("MM_Animation.ShopToStore")], fs=22, color=[0.2, 0.45, 0.75, 1], pivot=(0.5, 0),
-                  active=active, children=[image("icon", (0, 0.5), (14, 0), (26, 26), [1, 1, 1, 1], pivot=(0, 0.5))])
+                  active=active, children=[image("icon", (0, 0.5), (14, 0), (30, 30), [1, 1, 1, 1], pivot=(0, 0.5), sprite="video_icon")])
 
 
 def message(name, s, active=False):
-    return text(name, s, (0.5, 0.5), (0, 30), (560, 110), fs=22, align="MiddleCenter", color=INK, active=active)
+    return text(name, s, (0.5, 0.5), (0, 40), (560, 110), fs=22, align="MiddleCenter", color=INK, active=active)
 
 
 def dialogs():
-    lack = {"Cash": "You need more cash for that. Finish missions to earn it, or watch a video in the store.",
-            "Medal": "You need more medals for that. Complete quests to earn them, or watch a video in the store.",
-            "Grenade": "A grenade costs more cash than you have. Finish missions to earn it, or watch a video.",
-            "Armor": "An armor costs more cash than you have. Finish missions to earn it, or watch a video."}
-    offline = "  Videos need a connection."
-    variants = [message(k, v) for k, v in lack.items()] + [message(k + "_withoutnet", v.split(", or")[0] + "." + offline) for k, v in lack.items()]
+    need = {"Cash": "You need more cash for that.", "Medal": "You need more medals for that.",
+            "Grenade": "A grenade costs more cash than you have.", "Armor": "An armor costs more cash than you have."}
+    earn = {"Cash": "Finish missions to earn it", "Medal": "Complete quests to earn them",
+            "Grenade": "Finish missions to earn it", "Armor": "Finish missions to earn it"}
+    variants = [message(k, f"{need[k]}\n{earn[k]}, or watch a video in the store.") for k in need] + \
+               [message(k + "_withoutnet", f"{need[k]}\n{earn[k]}. Videos need a connection.") for k in need]
+    offline = "\nVideos are off while you are offline."
     not_enough = dialog("LOfMondy", "NOT ENOUGH", variants + [close_button("Close", "OK", "@~/LOfMondy", (0, 24))])
     buy_gun = dialog("SWantoBuyGun", "BUY THIS GUN?", [
-        message("Body", "It joins your armory for good. Put it in a slot to take it into the next mission.", active=True),
+        message("Body", "It joins your armory for good.\nPut it in a slot to take it into the next mission.", active=True),
         video_button("ADS")] + yes_no([mm("YesBuyGun")], "SWantoBuyGun"), size=(620, 380))
-    item_text = {"Grenade": "One frag grenade for $100.", "Armor": "One armor for $100: no damage for a few seconds after the first hit."}
+    item_text = {"Grenade": "One frag grenade for $100.", "Armor": "One armor for $100:\nno damage for a few seconds after the first hit."}
     buy_item = dialog("SWantoBuyOtherItem", "BUY ONE?",
                       [message(k, v) for k, v in item_text.items()] +
                       [message(k + "_withoutnet", v + offline) for k, v in item_text.items()] +
@@ -179,7 +180,7 @@ def dialogs():
         text("Legend", "green: after this upgrade    faint: fully upgraded", (0.5, 0), (0, 92), (560, 24), fs=16,
              align="MiddleCenter", color=DIM, pivot=(0.5, 0))] + yes_no([mm("YesUpdrage", 1)], "SWantoUpgradeGun"), size=(640, 420))
     upgrade_item = dialog("SWantoUpgradeItem", "UPGRADE?", [
-        message("Body", "One level up for medals. A grenade hits harder, an armor lasts longer.", active=True),
+        message("Body", "One level up for medals.\nA grenade hits harder, an armor lasts longer.", active=True),
         video_button("ADS", active=False),
         text("ADS_withoutnet", "Videos need a connection.", (0.5, 0), (0, 108), (400, 36), fs=18, align="MiddleCenter",
              color=DIM, pivot=(0.5, 0), active=False)] + yes_no([mm("YesUpgradeItem")], "SWantoUpgradeItem"), size=(620, 380))
