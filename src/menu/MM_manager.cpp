@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -163,6 +164,10 @@ void MM_manager::fillLevelList()
         if (stars && star >= 0)
             if (Image* image = stars->GetComponent<Image>().get()) image->sprite = ls.Star[static_cast<std::size_t>(star)];
         show(child(row, "Lock"), !open);
+        // The veil covers a closed row on screen; keys, pads and scripts reach its button
+        // too, so the button itself is shut as well.
+        for (const Ref<Button>& b : row->GetComponentsInChildren<Button>(true))
+            if (Button* button = b.get()) button->interactable = open;
     }
 }
 

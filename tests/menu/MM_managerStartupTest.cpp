@@ -65,6 +65,9 @@ TEST_F(MenuStartTest, RowsShowTheMissionTableAndHideTheirBars)
     startMenu();
     EXPECT_EQ(textOf(at("/Canvas/LevelSelection/Mission3/LevelName")), "Rail Yard Countdown");
     EXPECT_EQ(textOf(at("/Canvas/LevelSelection/Mission1/TargetTask")), "Eleminate all Enemies in the first mission");
+    // A closed mission's row takes no click, whoever clicks.
+    EXPECT_TRUE(at("/Canvas/LevelSelection/Mission1/Face")->GetComponent<Button>()->interactable);
+    EXPECT_FALSE(at("/Canvas/LevelSelection/Mission2/Face")->GetComponent<Button>()->Click());
     ASSERT_EQ(mm().OBLevelselection.LoadingSlder.size(), 7u);
     for (const auto& bar : mm().OBLevelselection.LoadingSlder) {
         ASSERT_TRUE(bar);
