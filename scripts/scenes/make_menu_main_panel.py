@@ -15,7 +15,7 @@ def anim(method):
 
 
 def hide_fire():
-    return call("MM_Animation.CloseDialog", "@/Canvas/Fire")
+    return call("MM_Animation.HideFire")
 
 
 def build():

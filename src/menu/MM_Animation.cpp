@@ -51,7 +51,8 @@ void MM_Animation::describe(TypeBuilder<MM_Animation>& t)
         .method("ShopCashA", &MM_Animation::ShopCashA)
         .method("ShopMedalA", &MM_Animation::ShopMedalA)
         .method("BackKey", &MM_Animation::BackKey)
-        .method("CloseDialog", &MM_Animation::CloseDialog);
+        .method("CloseDialog", &MM_Animation::CloseDialog)
+        .method("HideFire", &MM_Animation::HideFire);
 }
 
 void MM_Animation::Awake()
@@ -112,6 +113,11 @@ void MM_Animation::ShopMedalA() { PanelKit::MoveIn(ShopMedal, PanelScope::Alone)
 void MM_Animation::CloseDialog(GameObject* dialog)
 {
     if (dialog && dialog->activeSelf()) dialog->SetActive(false);
+}
+
+void MM_Animation::HideFire()
+{
+    if (GameObject* f = Fire.get()) f->SetActive(false);
 }
 
 bool MM_Animation::closeTopDialog()

@@ -62,6 +62,8 @@ public:
     void BackKey();
     // Hides `dialog` (a dialog's close control).
     void CloseDialog(GameObject* dialog);
+    // Hides `Fire` (the buttons to the side panels; the back key shows it again).
+    void HideFire();
     // Closes the topmost open dialog; false when none is open.
     bool closeTopDialog();
 
