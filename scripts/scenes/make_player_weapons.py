@@ -111,13 +111,17 @@ def rewrite(objects):
     return count
 
 
-root = sys.argv[1]
-for scene in ("FpsTestLevel", "NpcTest", "NpcTestAttack"):
-    path = os.path.join(root, "assets/scenes", scene + ".json")
-    data = json.load(open(path))
-    n = rewrite(data["objects"])
-    if n == 0:
-        sys.exit(f"{path}: no gun found below a Weapon component")
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+def main(root):
+    for scene in ("FpsTestLevel", "NpcTest", "NpcTestAttack"):
+        path = os.path.join(root, "assets/scenes", scene + ".json")
+        data = json.load(open(path))
+        n = rewrite(data["objects"])
+        if n == 0:
+            sys.exit(f"{path}: no gun found below a Weapon component")
+        with open(path, "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
