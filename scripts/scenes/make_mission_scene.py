@@ -101,7 +101,7 @@ def hit_marker():
 def hurt_edge(name, amin, amax, pivot, across):
     """One red screen edge: three bands, strongest at the edge, for a soft inner fade."""
     bands = []
-    for i, (depth, alpha) in enumerate(((0.45, 0.12), (0.25, 0.25), (0.1, 0.45))):
+    for i, (depth, alpha) in enumerate(((0.26, 0.1), (0.15, 0.22), (0.06, 0.45))):
         size = (0, 720*depth) if across == "y" else (720*depth, 0)
         bands.append({"name": f"Band{i}", "components": [rt(amin, amax, pivot, (0,0), size), {"type": "Image", "color": [0.8,0.03,0.02,alpha], "raycastTarget": False}]})
     return {"name": name, "components": [rt(**FULL), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], "children": bands}

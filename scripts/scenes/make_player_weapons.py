@@ -105,10 +105,10 @@ def muzzle_flash(z, y, size=1.0):
     crossed blades; shown by the Weapon for a few hundredths of a second per round."""
     k = size
     return {"name": "MuzzleFlash", "layer": 8, "active": False, "transform": {"position": [0, y, z]}, "children": [
-        flash_part("Core", "sphere", [0, 0, 0.02 * k], [0.05 * k, 0.05 * k, 0.07 * k], FLASH_CORE),
+        flash_part("Core", "sphere", [0, 0, 0.02 * k], [0.08 * k, 0.08 * k, 0.09 * k], FLASH_CORE),
         flash_part("Tongue", "capsule", [0, 0, 0.07 * k], [0.035 * k, 0.06 * k, 0.035 * k], FLASH, rot=[90, 0, 0]),
-        flash_part("BladeH", "box", [0, 0, 0.03 * k], [0.16 * k, 0.012 * k, 0.03 * k], FLASH),
-        flash_part("BladeV", "box", [0, 0, 0.03 * k], [0.012 * k, 0.16 * k, 0.03 * k], FLASH)]}
+        flash_part("BladeH", "box", [0, 0, 0.03 * k], [0.24 * k, 0.016 * k, 0.03 * k], FLASH),
+        flash_part("BladeV", "box", [0, 0, 0.03 * k], [0.016 * k, 0.24 * k, 0.03 * k], FLASH)]}
 
 
 MODELS = {
@@ -188,7 +188,7 @@ def rig_sounds_and_effects(rig):
     set_component(rig, "WeaponEffects", {"audio": "@.", "explosionClip": "grenade_explosion",
                                          "sparks": "@./ImpactSparks", "blood": "@./ImpactBlood"})
     rig["children"] = [c for c in rig.get("children", []) if c.get("name") not in ("ImpactSparks", "ImpactBlood")]
-    rig["children"] += [impact("ImpactSparks", [1, 0.8, 0.45, 1], [0.5, 0.45, 0.4, 0], 14, 4.5, 0.05, -9, 1),
+    rig["children"] += [impact("ImpactSparks", [1, 0.8, 0.45, 1], [0.5, 0.45, 0.4, 0], 16, 4.5, 0.07, -9, 1),
                         impact("ImpactBlood", [0.55, 0.02, 0.02, 1], [0.3, 0.0, 0.0, 0], 18, 2.5, 0.08, -9, 0)]
     weapons = find(rig, "Weapons")
     set_component(weapons, "AudioSource", quiet)
