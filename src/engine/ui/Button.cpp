@@ -15,7 +15,7 @@ void Button::describe(TypeBuilder<Button>& t) {
 bool Button::Click() {
     if (!acceptsInput()) return false;
     // the click is heard before its bindings run: one may load another scene
-    if (auto* ui = Engine::current().findService<UIService>()) ui->buttonClicked();
+    Engine::current().service<UIService>().buttonClicked();
     onClick.invoke(Value(), uiPathOf(gameObject()));
     return true;
 }
