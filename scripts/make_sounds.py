@@ -558,7 +558,9 @@ def main():
                                     91, 700, drums=True, melody=[((0, 0),), ((2, 3), (3, 2)), ((0, 7),), ((0, 5), (2, 3))]),
     }
     for name, data in sounds.items():
-        write(directory, name, data, 0.55 if name.endswith("_music") else 0.8)
+        # music sits under the game; shots and blasts leave headroom for what plays with them
+        peak = 0.55 if name.endswith("_music") else 0.7 if name.endswith(("_shot", "_explosion")) else 0.8
+        write(directory, name, data, peak)
     print(f"make_sounds: wrote {len(sounds)} sounds to {directory}")
 
 
