@@ -242,7 +242,7 @@ void UIService::sceneUnloading(Scene&) {
 }
 
 void UIService::buttonClicked() {
-    if (engine_ == nullptr || clickClip_.empty()) return;
+    if (engine_ == nullptr || clickClip_.empty() || (clicksHeard_ && !clicksHeard_())) return;
     if (auto* audio = engine_->findService<AudioService>()) audio->playInterface(clickClip_);
 }
 

@@ -25,6 +25,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
 
     // "ui_click" unless set; empty: clicks are silent.
     void setClickClip(std::string clip) { clickClip_ = std::move(clip); }
+    // Asked at each click whether sound is on (the game's sound setting); none: always on.
+    void setClicksHeard(std::function<bool()> soundOn) { clicksHeard_ = std::move(soundOn); }
     const std::string& clickClip() const { return clickClip_; }
     // A button delivered a click: plays the click sound.
     void buttonClicked();
@@ -113,6 +116,7 @@ private:
     bool fingerSeen_ = false;
     Engine* engine_ = nullptr;
     std::string clickClip_ = "ui_click";
+    std::function<bool()> clicksHeard_;
 };
 
 } // namespace gw

@@ -49,6 +49,12 @@ TEST_F(InterfaceSoundTest, EveryDeliveredButtonClickIsHeard) {
     EXPECT_EQ(audio.timesStarted("ui_click"), 1);
     EXPECT_FALSE(object("Shut")->GetComponent<Button>()->Click());
     EXPECT_EQ(audio.timesStarted("ui_click"), 1) << "a refused click is silent";
+    // with the game's sound off, or no click clip, a click is delivered but silent
+    bool soundOn = false;
+    engine.service<UIService>().setClicksHeard([&] { return soundOn; });
+    EXPECT_TRUE(object("Go")->GetComponent<Button>()->Click());
+    EXPECT_EQ(audio.timesStarted("ui_click"), 1);
+    soundOn = true;
     engine.service<UIService>().setClickClip("");
     EXPECT_TRUE(object("Go")->GetComponent<Button>()->Click());
     EXPECT_EQ(audio.timesStarted("ui_click"), 1);
