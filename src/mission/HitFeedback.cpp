@@ -40,7 +40,9 @@ void HitFeedback::Update() {
 }
 
 void HitFeedback::watchPlayer() {
-    Ref<GameObject> player = GameObject::Find("FPS Player");
+    if (!player_) player_ = GameObject::Find("FPS Player");
+    if (!eye_) eye_ = GameObject::Find("Main Camera");
+    GameObject* player = player_.get();
     FpsPlayer* body = player ? player->GetComponent<FpsPlayer>().get() : nullptr;
     WeaponEffects* gun = player ? player->GetComponent<WeaponEffects>().get() : nullptr;
     const int hits = gun ? gun->targetHits : 0;
@@ -59,8 +61,7 @@ void HitFeedback::watchPlayer() {
         glm::vec3 from;
         if (body->lastAttackFrom(from)) {
             // The attacker's bearing in the view: the camera's forward and right on the ground.
-            Ref<GameObject> eye = GameObject::Find("Main Camera");
-            const Transform& view = eye ? eye->transform() : player->transform();
+            const Transform& view = eye_ ? eye_->transform() : player->transform();
             glm::vec3 to = from - player->transform().position();
             to.y = 0.f;
             glm::vec3 fwd = view.forward(), right = view.right();

@@ -47,6 +47,7 @@ private:
     void watchPlayer();
     void apply();
 
+    Ref<GameObject> player_, eye_;  // "FPS Player" and its "Main Camera", found again when gone
     int seenHits_ = 0, seenHurts_ = 0, seenKills_ = 0;
     bool primed_ = false;
     float marker_ = 0.f, hurt_ = 0.f, pulse_ = 0.f;

@@ -3,18 +3,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/PrefKeys.h"
+#include "game_state/hooks/ComputerHooks.h"
 #include "game_state/hooks/MissionHooks.h"
 #include "kits/fps/FpsPlayer.h"
 #include "kits/fps/KitLinks.h"
 #include "kits/fps/ShotDispatch.h"
 #include "kits/fps/WeaponEffects.h"
-#include "game_state/hooks/ComputerHooks.h"
-#include "engine/physics/Collider.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -119,10 +119,10 @@ void Weapon::castRay(float damageAmount, float distance, float spreadDegrees, bo
     Collider* col = hit.collider.get();
     if (effects == nullptr) return;
     // The collider may be gone (a killed zombie's capsule is switched off); the point stays.
-    const GameObject* what = col ? col->gameObject() : nullptr;
+    GameObject* what = col ? col->gameObject() : nullptr;
     const int layer = what ? what->layer() : -1;
     const bool target = layer == kit::kNpcLayer || layer == kit::kBomberLayer;
-    const bool machine = what && kit::inParents<ComputerHooks>(const_cast<GameObject*>(what));
+    const bool machine = kit::inParents<ComputerHooks>(what) != nullptr;
     effects->ShowImpact(hit.point, hit.normal, target, target && !machine);
 }
 
