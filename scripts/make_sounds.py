@@ -263,7 +263,7 @@ def gun(seconds, seed, body, crack_hz, thump_hz, tail_tau, bang_tau, crack=1.0, 
     blast = shaped(filtered(filtered(noise, "low", body), "high", 180), decay(n, bang_tau, 0.0008))
     tail = shaped(filtered(white(n, seed + 100), "low", body * 0.35), decay(n, tail_tau, 0.01))
     low = thump(seconds, thump_hz * 2.2, thump_hz, 0.06 * boom + 0.02)
-    return [crack * 0.9 * a + 1.4 * b + 0.9 * c + 0.9 * boom * d for a, b, c, d in zip(snap, blast, tail, low)]
+    return [crack * 1.6 * a + 2.2 * b + 0.9 * c + 0.5 * boom * d for a, b, c, d in zip(snap, blast, tail, low)]
 
 
 def metal(seconds, seed, partials=(2300, 3650, 5200), tau=0.03, grit=0.7):
