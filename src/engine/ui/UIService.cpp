@@ -1,5 +1,6 @@
 #include "engine/ui/UIService.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -442,6 +443,11 @@ void UIService::sceneUnloading(Scene&) {
     canvases_.clear();
     nav_.clear();
     windowParents_.clear();
+}
+
+void UIService::buttonClicked() {
+    if (engine_ == nullptr || clickClip_.empty() || (clicksHeard_ && !clicksHeard_())) return;
+    if (auto* audio = engine_->findService<AudioService>()) audio->playInterface(clickClip_);
 }
 
 } // namespace gw

@@ -37,6 +37,8 @@
 //  - A mouse press or a touch hides the focus; the control pressed takes it.
 //  - While the mouse is captured for play (and no window is up), or nothing can hold the
 //    focus, the UI does nothing with the keys (the arrows are also movement keys).
+// Every click a button delivers (pointer, keys or script) plays clickClip() as an interface
+// sound (see AudioService::playInterface), in every scene, with nothing to place in it.
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
@@ -47,17 +49,20 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace gw {
 
 class Canvas;
+class Engine;
 class GameObject;
 
 class UIService : public EngineService {
 public:
     UIService() = default;
-    explicit UIService(Engine&) {}
+    explicit UIService(Engine& engine) : engine_(&engine) {}
 
     void setScreenSize(float width, float height);
     glm::vec2 screenSize() const { return {screenW_, screenH_}; }
@@ -104,6 +109,14 @@ public:
     static constexpr float kStickPush = 0.6f;
 
     void afterUpdate() override;
+    // "ui_click" unless set; empty: clicks are silent.
+    void setClickClip(std::string clip) { clickClip_ = std::move(clip); }
+    // Asked at each click whether sound is on (the game's sound setting); none: always on.
+    void setClicksHeard(std::function<bool()> soundOn) { clicksHeard_ = std::move(soundOn); }
+    const std::string& clickClip() const { return clickClip_; }
+    // A button delivered a click: plays the click sound.
+    void buttonClicked();
+
     void render() override { update(); }
     void sceneUnloading(Scene& scene) override;
 
@@ -163,6 +176,9 @@ private:
     bool stickHeld_[4] = {false, false, false, false}; // per NavDirection, the pad's stick that way
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
+    Engine* engine_ = nullptr;
+    std::string clickClip_ = "ui_click";
+    std::function<bool()> clicksHeard_;
 };
 
 } // namespace gw
