@@ -34,7 +34,8 @@ def build():
     for i, (name, label, method) in enumerate([("Quests", "QUESTS", "MenuToQuest"), ("Score", "SCORE", "MenuToScore"),
                                                 ("Settings", "SETTINGS", "MenuToSetting"), ("Store", "STORE", "MenuToStore")]):
         col, row = i % 2, i // 2
-        side.append(button(name, label, (0, 1), (60 + col * 194, -456 - row * 72), (186, 62), [anim(method), hide_fire()],
+        clicks = [anim(method), hide_fire()] + ([call("MM_manager.MenuToScore")] if name == "Score" else [])
+        side.append(button(name, label, (0, 1), (60 + col * 194, -456 - row * 72), (186, 62), clicks,
                            fs=24, pivot=(0, 1)))
     hint = text("Hint", "Esc back    F11 full screen", (0.5, 0), (0, 18), (700, 30), fs=20, align="MiddleCenter",
                 color=[0.62, 0.62, 0.62, 1], pivot=(0.5, 0))

@@ -14,6 +14,7 @@ from missions import MISSIONS
 import make_menu_main_panel as main_panel
 import make_menu_quest_panel as quest_panel
 import make_menu_score_panel as score_panel
+import make_menu_settings_panel as settings_panel
 import make_menu_shop_panel as shop_panel
 import make_menu_store_panel as store_panel
 from make_player_weapons import MODELS
@@ -86,7 +87,8 @@ manager = {"type": "MM_manager",
            "OBScore": refs(f"{C}/Score", score_panel.REFS["OBScore"]),
            "OBLevelselection": {"LevelSelectionO": level_rows, "Star": [f"star_{k}" for k in range(4)], "info": "@/AllMissionInfo"},
            "OBWeapon": weapon,
-           "counting": "@/Menu/Counting",
+           **refs(f"{C}/Setting", settings_panel.REFS["MM_manager"]),
+           "counting": "@/Menu/Sounds/Counting",
            "ColorDark": [0.3, 0.3, 0.32, 1], "ColorLowAlpha": [1, 1, 1, 0.3]}
 animation = {"type": "MM_Animation", "m_Canvas": C,
              **{field: f"{C}/{field}" for field, _ in PANELS},
@@ -95,9 +97,13 @@ animation = {"type": "MM_Animation", "m_Canvas": C,
              "dialogs": [f"{SHOP}/{d}" for d in shop_panel.DIALOGS] + [f"{C}/Exit_window"]}
 loading = {"type": "Loading", "info": "@/AllMissionInfo", "LoadingSlder": [f"{r}/Slider" for r in level_rows]}
 tutorial = {"type": "ShopTutorial", "manager": "@/Menu", "Step1": f"{SHOP}/Tutorial/Step1", "Step2": f"{SHOP}/Tutorial/Step2"}
-menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial], "children": [
-    {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]},
-    {"name": "Music", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True, "volume": 0.5}]},
+# The menu's sound effects sit under Sounds: the settings turn them down with the sound switch.
+setting = {"type": "MM_Setting", **refs(f"{C}/Setting", settings_panel.REFS["MM_Setting"]),
+           "bbmusic": "@/Menu/Music", "OBSound": "@/Menu/Sounds"}
+menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial, setting], "children": [
+    {"name": "Sounds", "children": [
+        {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]}]},
+    {"name": "Music", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": False, "volume": 0.5}]},
 ]}
 
 fire = image("Fire", (0, 0), (0, 0), (0, 26), [0.95, 0.42, 0.1, 0.10], amax=(1, 0), pivot=(0.5, 0), children=[

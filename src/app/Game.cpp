@@ -10,6 +10,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsService.h"
 #include "game_state/AllMissionInfo.h"
+#include "game_state/GameSettings.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UIService.h"
 #include "game_state/PlayerPref.h"
 #include "kits/adsdk/AdSettings.h"
@@ -66,6 +68,10 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     config.headless = options.headless;
     engine_ = std::make_unique<Engine>(config);
     engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
+    // The settings hold from the first frame, also for a run that starts in a mission; the
+    // menu's settings panel restores them again when the menu starts.
+    GameSettings::loadSharedState();
+    engine_->service<Platform>().SetQualityLevel(GameSettings::startQualityLevel());
     engine_->service<Navigation>();  // listens to scene loads: levels bake before they wake
     registerGameTypes(engine_->classes());
     // button clicks follow the sound setting like every other sound of the game

@@ -67,7 +67,8 @@ void MM_manager::describe(TypeBuilder<MM_manager>& t)
         .field("ColorLowAlpha", &MM_manager::ColorLowAlpha)
         .field("RewardButtons", &MM_manager::RewardButtons)
         .field("isadshown", &MM_manager::isadshown)
-        .field("GameName", &MM_manager::GameName);
+        .field("GameName", &MM_manager::GameName)
+        .field("TxtMode", &MM_manager::TxtMode);
     describeStartup(t);
     describeGunShop(t);
     describeItemShop(t);
@@ -118,6 +119,7 @@ void MM_manager::Start()
         setText(b->TxtMedal, std::to_string(PlayerPref::TotalMedal));
     }
     loadLoadout();
+    showMode();
     for (const Ref<GameObject>& b : RewardButtons) show(b, false);
 }
 

@@ -9,7 +9,8 @@
 //                           count-up of balances
 //   MM_managerGunShop.cpp   buying and upgrading guns, the not-enough-currency dialog
 //   MM_managerItemShop.cpp  the grenade and armor pages
-//   MM_managerCommands.cpp  leaving the shop, quitting
+//   MM_managerCommands.cpp  the score screen, sharing, picking a mission, the game mode,
+//                           leaving the shop, links, quitting
 // Almost every operation is a button handler: the scene's buttons call it by name, with the
 // argument the button carries (a gun index, an item type).
 //
@@ -47,6 +48,7 @@ namespace gw {
 
 class AudioSource;
 class MM_Animation;
+class Text;
 
 class MM_manager : public Component {
     GW_COMPONENT(MM_manager, Component)
@@ -91,6 +93,7 @@ public:
     std::vector<Ref<GameObject>> RewardButtons;  // hidden at menu start
     bool isadshown = false;
     std::string GameName = "Gravewatch";
+    Ref<Text> TxtMode;  // optional: shows the chosen mode, "MISSIONS" or "ENDLESS"
 
     // --- Start-up, weapon panel, slots, tutorial, count-up (MM_manager.cpp) ---------------
     void defaultvaluesset();
@@ -125,10 +128,26 @@ public:
     void ItemUpgrade();
     void YesUpgradeItem();
 
-    // --- Leaving the shop (MM_managerCommands.cpp) -----------------------------------------
+    // --- Score screen and menu commands (MM_managerCommands.cpp) ---------------------------
+    // Fills OBScore from the lifetime statistics.
+    void MenuToScore();
+    // Lifetime play time as minutes:seconds, each at least two digits ("02:05", "100:00");
+    // seconds are the whole seconds (59.7 s shows 00:59). Negative or broken totals show 00:00.
+    static std::string playTimeText(float seconds);
+    // Hands `body` to the platform's share service, with GameName as the subject.
+    void ShareLink(const std::string& body);
+    // Selects mission `missionno` (1-based) and shows its row's loading bar; loading is the
+    // loader's job. A number outside the level list is refused with a log line.
+    void OpenLevel(int missionno);
+    void isEndlessRun();   // "endlsess" = 1
+    void notEndlessRun();  // "endlsess" = 0
+    void showMode();       // TxtMode from "endlsess"
+    // Asks the platform to open `url`; only http and https addresses are handed on.
+    void openurl(const std::string& url);
     void MenutoShop();
     void ShoptoStores();
     void ShoptoMenu();
+    // Commits the saved progress and asks the engine to quit (the window closes, status 0).
     void exitGame();
 
 protected:

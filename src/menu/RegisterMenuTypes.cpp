@@ -3,6 +3,7 @@
 #include "engine/core/ClassDB.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
+#include "menu/MM_Setting.h"
 #include "menu/ShopStageTurn.h"
 #include "menu/ShopTutorial.h"
 
@@ -12,6 +13,7 @@ void registerMenuTypes(ClassDB& classes)
 {
     classes.add<MM_manager>();
     classes.add<MM_Animation>();
+    classes.add<MM_Setting>();
     classes.add<ShopStageTurn>();
     classes.add<ShopTutorial>();
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game_state/AllMissionInfo.h"
+#include "game_state/GameSettings.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/Money.h"
 #include "game_state/PrefKeys.h"
@@ -126,6 +127,7 @@ void GP_manager::describe(TypeBuilder<GP_manager>& t)
     t.method("Reset", &GP_manager::Reset)
         .method("ValueChangeCheck", &GP_manager::ValueChangeCheck)
         .method("musiconnoff", &GP_manager::musiconnoff)
+        .method("applySettings", &GP_manager::applySettings)
         .method("CheckMissionCompleteCondition", &GP_manager::CheckMissionCompleteCondition)
         .method("ratesusandlevelcompletesave", &GP_manager::ratesusandlevelcompletesave)
         .method("TimeControll", &GP_manager::TimeControll)
@@ -198,6 +200,12 @@ void GP_manager::setUp()
     PlayerPref::TotalArmor = Prefs::GetInt(PrefKeys::TotalArmor);
     showConsumables();
     ArmorAdsShow();
+    applySettings();
+}
+
+void GP_manager::applySettings()
+{
+    GameSettings::applyInScene(gameObject()->scene(), GPGamePause.music.get());
 }
 
 void GP_manager::Update()

@@ -80,6 +80,9 @@ public:
     void Reset();
     void ValueChangeCheck();
     void musiconnoff();
+    // The saved settings felt in the mission (sound, music, look sensitivity; see
+    // GameSettings.h). Runs at mission start; a settings panel calls it after each change.
+    void applySettings();
 
     // Kills, statistics and the end.
     void CheckMissionCompleteCondition();

@@ -50,7 +50,7 @@ TEST_F(GunShopTest, CashGunBoughtWithExactlyItsPrice)
     click(shop("BtnGuns/Buy"));
     ASSERT_TRUE(shown(shop("SWantoBuyGun")));
     EXPECT_FALSE(shown(shop("LOfMondy")));
-    AudioSource& tick = *at("/Menu/Counting")->GetComponent<AudioSource>();
+    AudioSource& tick = *at("/Menu/Sounds/Counting")->GetComponent<AudioSource>();
     click(shop("SWantoBuyGun/Panel/Yes"));
     shop("SWantoBuyGun/Panel/Yes")->GetComponent<Button>()->Click();  // a second press before the dialog is gone
     mm().YesBuyGun();                        // and a scripted one

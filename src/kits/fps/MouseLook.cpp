@@ -44,7 +44,7 @@ void MouseLook::pitchLimits(float& lo, float& hi) const {
 
 void MouseLook::Look(glm::vec2 delta) {
     if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
-    float speed = lookSpeed();
+    float speed = degreesPerLookUnit();
     rotationY = std::fmod(rotationY + delta.x * speed, 360.f);
     rotationX += delta.y * speed;
     apply();

@@ -45,10 +45,11 @@ TEST_F(MouseLookTest, YawTurnsThePlayerAndSpeedFollowsSensitivityAndZoom) {
     PlayerPref::Sensitivity = 0.05f;
     const float speed = look->lookSpeed();
     EXPECT_FLOAT_EQ(speed, look->baseSpeed + 0.05f);
+    const float degrees = speed * MouseLook::kDegreesPerSpeedPoint;
     look->Look({100.f, 0.f});
-    EXPECT_NEAR(look->rotationY, 100.f * speed, 1e-4f);
+    EXPECT_NEAR(look->rotationY, 100.f * degrees, 1e-4f);
     glm::vec3 fwd = object("FPS Player")->transform().forward();
-    EXPECT_NEAR(fwd.x, std::sin(glm::radians(100.f * speed)), 1e-4f);
+    EXPECT_NEAR(fwd.x, std::sin(glm::radians(100.f * degrees)), 1e-4f);
 
     PlayerPref::IsZoom = true;
     PlayerPref::Fov = 15;
