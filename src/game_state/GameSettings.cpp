@@ -40,6 +40,7 @@ void GameSettings::loadSharedState()
 {
     PlayerPref::IsSoundOn = soundOn();
     PlayerPref::Sensitivity = sensitivity();
+    autoShoot_ = autoShootOn();
 }
 
 void GameSettings::applyInScene(Scene* scene, AudioSource* music)

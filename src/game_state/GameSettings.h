@@ -33,14 +33,20 @@ public:
     // The level a start gives the stored choice: "lowquality" 1 is level 3, 0 is level 4.
     static int startQualityLevel();
 
-    // PlayerPref::IsSoundOn and PlayerPref::Sensitivity from the store.
+    // PlayerPref::IsSoundOn, PlayerPref::Sensitivity and autoShootActive() from the store.
     static void loadSharedState();
+    // Automatic fire as last loaded: while true the gun in hand fires by itself at a living
+    // enemy under the crosshair within its range (the kit's weapon set does it).
+    static bool autoShootActive() { return autoShoot_; }
 
     // A mission's share of the settings, from the store: the shared state above; with sound
     // off every AudioSource of `scene` but `music` is muted (unmuted with sound on); with
     // music off `music` stops, with music on it starts unless it plays or is paused (a paused
     // game resumes it itself). `scene` or `music` may be null.
     static void applyInScene(Scene* scene, AudioSource* music);
+
+private:
+    inline static bool autoShoot_ = false;
 };
 
 } // namespace gw

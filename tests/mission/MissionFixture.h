@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game_state/AllMissionInfo.h"
 #include "game_state/PlayerPref.h"
+#include "game_state/PrefKeys.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
@@ -58,6 +59,8 @@ protected:
     // is held back, so long runs test the manager alone.
     void startMission(bool zombies = false)
     {
+        // The tests fire the gun themselves; automatic fire would add kills of its own.
+        if (!Prefs::HasKey(PrefKeys::autoshoot)) Prefs::SetInt(PrefKeys::autoshoot, 0);
         std::string error;
         ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
         if (GameObject* spawner = at("/Level1/WaveManager/ZombieSpawner"); spawner && !zombies) spawner->SetActive(false);

@@ -46,12 +46,12 @@ bool Platform::networkReachable() {
 
 const std::vector<QualityLevel>& Platform::qualityLevels() {
     static const std::vector<QualityLevel> levels = {
-        {"Very Low", 0.5f, 0.0f, 0.25f, false},
-        {"Low", 0.6f, 0.5f, 0.4f, false},
-        {"Medium", 0.75f, 1.0f, 0.6f, false},
-        {"High", 0.85f, 1.0f, 0.8f, true},
-        {"Very High", 1.0f, 1.0f, 1.0f, true},
-        {"Ultra", 1.0f, 1.0f, 1.0f, true},
+        {"Very Low", 0.5f, 0.0f, 0.25f, false, 40.0f},
+        {"Low", 0.6f, 0.5f, 0.3f, false, 45.0f},
+        {"Medium", 0.65f, 1.0f, 0.4f, false, 50.0f},
+        {"High", 0.7f, 1.0f, 0.45f, false, 60.0f},
+        {"Very High", 1.0f, 1.0f, 1.0f, true, 150.0f},
+        {"Ultra", 1.0f, 1.0f, 1.0f, true, 0.0f},
     };
     return levels;
 }

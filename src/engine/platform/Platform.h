@@ -22,6 +22,7 @@ struct QualityLevel {
     float fogDetail;         // 0 no fog .. 1 full fog
     float particleScale;     // share of each burst's particles that are emitted
     bool contactShadows;     // soft shadows under characters and props
+    float drawDistance;      // metres from the main camera beyond which meshes are not drawn; 0 no limit
 };
 
 class PlatformBackend {
@@ -57,7 +58,10 @@ public:
     bool networkReachable();
 
     // The engine's quality-level list: "Very Low", "Low", "Medium", "High", "Very High",
-    // "Ultra" (indices 0..5). The settings screen switches between 3 and 4.
+    // "Ultra" (indices 0..5). The settings screen switches between 3 and 4, which differ in
+    // what costs most on a phone: 3 draws the 3-D view at 70 % of the window, emits 45 % of
+    // each burst's particles, has no contact shadows and stops drawing at 60 m; 4 is full
+    // size, every particle, shadows and 150 m.
     static const std::vector<QualityLevel>& qualityLevels();
     int qualityLevel() const { return quality_; }
     void SetQualityLevel(int level); // clamped to the list, logged

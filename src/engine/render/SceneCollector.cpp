@@ -91,7 +91,16 @@ void SceneCollector::collect(RenderQueue& queue, std::vector<CameraView>& camera
         return world;
     };
 
+    // Draw distance: a mesh whose bounds lie wholly beyond it from the main camera is left out
+    // (primitives are unit shapes, so half the scaled diagonal bounds them).
+    const Camera* viewer = Camera::main();
+    const bool limited = quality.drawDistance > 0.0f && viewer != nullptr;
+    const glm::vec3 eye = viewer != nullptr ? viewer->transform().position() : glm::vec3(0.0f);
     for (const MeshRenderer* mesh : registry.meshes) {
+        if (limited) {
+            const float reach = 0.5f * glm::length(mesh->transform().lossyScale());
+            if (glm::distance(mesh->transform().position(), eye) - reach > quality.drawDistance) continue;
+        }
         MeshInstance m;
         if (!parsePrimitiveShape(mesh->shape, m.shape)) m.shape = PrimitiveShape::Box;
         m.model = posed(*mesh);

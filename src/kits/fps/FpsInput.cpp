@@ -7,8 +7,9 @@ namespace gw::fpsinput {
 
 namespace {
 InputActions& actions() { return Engine::current().service<InputActions>(); }
-bool open() { return Engine::current().service<FpsInputGate>().open(); }
 } // namespace
+
+bool open() { return Engine::current().service<FpsInputGate>().open(); }
 
 glm::vec2 move() { return open() ? actions().move() : glm::vec2(0.f); }
 glm::vec2 look() { return open() ? actions().look() : glm::vec2(0.f); }

@@ -33,6 +33,8 @@ inline constexpr float kRunTilt = 0.75f;
 glm::vec2 move();
 // View turn this frame in look units (x right, y up).
 glm::vec2 look();
+// The player's controls are live (not during an intro or a cut-scene).
+bool open();
 bool held(std::string_view action);
 bool pressed(std::string_view action);
 bool released(std::string_view action);

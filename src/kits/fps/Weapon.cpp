@@ -4,15 +4,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/PrefKeys.h"
 #include "game_state/hooks/ComputerHooks.h"
+#include "game_state/hooks/HostageHooks.h"
+#include "game_state/hooks/NpcController.h"
+#include "game_state/hooks/NpcControllerFields.h"
+#include "game_state/hooks/ZombieHooks.h"
 #include "game_state/hooks/MissionHooks.h"
 #include "kits/fps/FpsPlayer.h"
 #include "kits/fps/KitLinks.h"
+#include "kits/fps/NpcDamage.h"
 #include "kits/fps/ShotDispatch.h"
 #include "kits/fps/WeaponEffects.h"
 
@@ -124,6 +130,22 @@ void Weapon::castRay(float damageAmount, float distance, float spreadDegrees, bo
     const bool target = layer == kit::kNpcLayer || layer == kit::kBomberLayer;
     const bool machine = kit::inParents<ComputerHooks>(what) != nullptr;
     effects->ShowImpact(hit.point, hit.normal, target, target && !machine);
+}
+
+bool Weapon::enemyInSights() {
+    applyUpgrade();
+    const Transform& from = aimFrom ? aimFrom->transform() : transform();
+    RaycastHit hit;
+    if (!Physics::Raycast(from.position(), from.forward(), hit, range, hitMask, TriggerQuery::Ignore)) return false;
+    Collider* col = hit.collider.get();
+    GameObject* what = col ? col->gameObject() : nullptr;
+    if (what == nullptr || what->layer() != kit::kNpcLayer) return false;
+    // A killed zombie's body collider is off, so a zombie hit here is alive.
+    if (kit::inParents<ZombieHooks>(what) != nullptr) return true;
+    if (kit::inParents<HostageHooks>(what) != nullptr) return false;
+    const NpcDamage* npc = kit::inParents<NpcDamage>(what);
+    const NpcController* controller = kit::inParents<NpcController>(what);
+    return npc != nullptr && npc->hitPoints > 0.f && controller != nullptr && controller->fields().factionNum != 1;
 }
 
 bool Weapon::Fire() {

@@ -60,6 +60,10 @@ public:
 
     bool isSniper() const { return stats.name == "Sniper"; }
     bool Fire();
+    // A living enemy lies under the crosshair within the gun's range, in plain view: a zombie,
+    // or an NPC with hit points left that is not on the player's side (faction 1) nor a
+    // hostage. Suicide bombers are left out (a shot sets them off). Drives automatic fire.
+    bool enemyInSights();
     bool Melee();
     bool Reload();
     void FinishReload();

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Clock.h"
+#include "game_state/GameSettings.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/PrefKeys.h"
 #include "game_state/hooks/MissionHooks.h"
@@ -150,7 +151,11 @@ void WeaponSet::Update() {
     if (pressed(Melee)) w->Melee();
     if (held(Aim)) w->RaiseSights();
     else if (w->aiming) w->LowerSights();
-    if (held(Fire)) w->Fire();
+    // Automatic fire (a setting): the gun fires by itself while an enemy is in its sights,
+    // at its own rate, only while the player's controls are live and it has rounds.
+    const bool autoFire = GameSettings::autoShootActive() && fpsinput::open() && (w->bulletsLeft > 0 || w->ammo > 0) &&
+                          w->enemyInSights();
+    if (held(Fire) || autoFire) w->Fire();
 }
 
 } // namespace gw

@@ -2,6 +2,7 @@
 // last look, wherever they were played.
 #include "engine/anim/Animator.h"
 #include "engine/graphics/ParticleBurst.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneCollector.h"
 #include "support/TestEngine.h"
@@ -46,6 +47,37 @@ TEST_F(SceneCollectorTest, CollectsCamerasMeshesAndPlacedBurstsWithoutAWindow) {
         EXPECT_LE(collector.liveParticles(), live);
     }
     EXPECT_EQ(collector.liveParticles(), 0u);
+}
+
+// The settings' two levels: 3 leaves out shadows, most particles and what lies past 60 m; 4
+// draws it all. A big mesh far away still shows when its bounds reach into the range.
+TEST_F(SceneCollectorTest, TheLighterQualityLevelDrawsLess) {
+    loadScene(R"({"objects": [
+      {"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+      {"name": "Near", "transform": {"position": [0, 0.5, 10]}, "components": [{"type": "MeshRenderer", "shadow": true}]},
+      {"name": "Far", "transform": {"position": [0, 0.5, 100]}, "components": [{"type": "MeshRenderer"}]},
+      {"name": "Hill", "transform": {"position": [0, 0, 100], "scale": [120, 1, 120]}, "components": [{"type": "MeshRenderer"}]},
+      {"name": "Sparks", "components": [{"type": "ParticleBurst", "playOnEnable": false, "count": 100, "lifetime": 1}]}]})");
+    frames(1);
+    struct Case {
+        int level;
+        std::size_t meshes;  // Near, its shadow, Far, Hill
+        bool fewerParticles;
+    };
+    std::size_t fullParticles = 0;
+    for (Case c : {Case{4, 4u, false}, Case{3, 2u, true}}) {
+        engine.service<Platform>().SetQualityLevel(c.level);
+        SceneCollector collector(engine);
+        RenderQueue queue;
+        std::vector<CameraView> cameras;
+        Environment env;
+        object("Sparks")->GetComponent<ParticleBurst>()->PlayAt({0, 1, 5}, {0, 0, -1});
+        collector.collect(queue, cameras, env, 16.f / 9.f);
+        EXPECT_EQ(queue.meshes.size(), c.meshes) << "level " << c.level;
+        if (c.fewerParticles) EXPECT_LT(collector.liveParticles(), fullParticles / 2) << "level " << c.level;
+        else fullParticles = collector.liveParticles();
+    }
+    EXPECT_GT(fullParticles, 0u);
 }
 
 } // namespace
