@@ -11,6 +11,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/PrefsService.h"
 
@@ -397,6 +398,13 @@ void ScriptDriver::addBuiltins() {
             if (a[0] == "active" && !active) { e = "expected " + a[1] + " to be active: " + (go ? "it is inactive" : why); return false; }
             if (a[0] == "inactive" && go && active) { e = "expected " + a[1] + " to be inactive"; return false; }
             if (a[0] == "inactive" && !go && a[1][0] == '/') { e = why; return false; }
+            return true;
+        }
+        if (a[0] == "quality") {
+            // the engine's quality level, an index of its list
+            const std::string actual = std::to_string(d.engine().service<Platform>().qualityLevel());
+            if (a.size() != 3 || a[1] != "==") { e = "expect quality == LEVEL"; return false; }
+            if (actual != a[2]) { e = "expected quality level " + a[2] + ", it is " + actual; return false; }
             return true;
         }
         if (a[0] == "pref") {
