@@ -21,7 +21,7 @@ def build():
         for i, (k, label, color) in enumerate(ROWS)]
     share = button("Share", "SHARE", (0.5, 0), (0, 24), (260, 62), [call("MM_manager.ShareLink", SHARE_TEXT)], fs=28,
                    color=ACCENT, pivot=(0.5, 0), label_color=[0.08, 0.06, 0.04, 1])
-    box = image("Box", (0.5, 0.5), (0, -36), (800, 430), PANEL, children=rows + [share])
+    box = image("Box", (0.5, 0.5), (0, -36), (800, 460), PANEL, children=rows + [share])
     return panel("Score", "Right", [top_bar("SCORE", [call("MM_Animation.BackKey")], []), box])
 
 

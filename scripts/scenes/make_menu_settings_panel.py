@@ -47,7 +47,7 @@ def sensitivity(i):
         image("Handle", (0, 0.5), (0, 0), (30, 40), INK)])
     return obj("Sensitivity", [rt((0.5, 1), None, (0.5, 1), (0, -24 - ROW_H * i), (820, ROW_H - 10))], [
         text("Label", "LOOK SENSITIVITY", (0, 0.5), (0, 10), (360, 34), fs=28, pivot=(0, 0.5)),
-        text("Hint", "Added to the look speed: mouse, touch and pad.", (0, 0.5), (0, -18), (420, 26), fs=19, color=DIM,
+        text("Hint", "Mouse, touch and pad alike.", (0, 0.5), (0, -18), (420, 26), fs=19, color=DIM,
              pivot=(0, 0.5)),
         slider,
         text("Value", "1.0", (1, 0.5), (0, 0), (70, 40), fs=28, align="MiddleRight", pivot=(1, 0.5))])
