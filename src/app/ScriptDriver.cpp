@@ -268,6 +268,7 @@ bool ScriptDriver::runUntilFrames(int64_t& framesToRun) {
         std::vector<std::string> args(line.words.begin() + 1, line.words.end());
         std::string error;
         pendingFrames_ = 0;
+        stepNs_ = 0;
         if (!cmd.handler(*this, args, error)) return fail(line, error);
         if (pendingFrames_ > 0) {
             framesToRun = pendingFrames_;

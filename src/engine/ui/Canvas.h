@@ -4,7 +4,8 @@
 // `sortOrder` (higher on top), equal orders in scene order.
 //
 // The input raycaster switch: while off, no widget of this canvas receives pointer or touch
-// input (it is drawn as usual and blocks nothing either).
+// input (it is drawn as usual and blocks nothing either). A `touchOnly` canvas hears fingers
+// only: the mouse passes through it as if it were not there.
 
 #include "engine/core/Component.h"
 
@@ -20,6 +21,7 @@ public:
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f; // 0 follows the width, 1 the height
     int sortOrder = 0;
+    bool touchOnly = false;
 
     bool raycasterEnabled() const { return raycaster_; }
     void setRaycasterEnabled(bool on) { raycaster_ = on; }

@@ -1,4 +1,4 @@
-#include "engine/render/KeyBindings.h"
+#include "engine/input/KeyBindings.h"
 
 #include "engine/core/Log.h"
 
@@ -24,6 +24,11 @@ KeyBindings::KeyBindings() {
         {"use", {"E", "Pad Y"}},
         {"switch", {"Tab", "WheelUp", "WheelDown", "Pad LeftShoulder"}},
         {"back", {"Escape", "AC Back", "Pad Back", "Pad Start"}},
+        // the HUD buttons a player with a captured mouse cannot click
+        {"armor", {"1"}},
+        {"health", {"2"}},
+        {"ammo", {"3"}},
+        {"pause", {"P"}},
     };
 }
 
