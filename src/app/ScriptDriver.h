@@ -7,7 +7,7 @@
 // wait passes while the game is frozen) let frames run. A bad line, an unknown object,
 // type or method, or a failed expectation stops the run with "FILE:LINE: what differed".
 //
-// Built-in commands: frames, wait, call, load, pref set, print, expect (pref, scene,
+// Built-in commands: frames, wait, call, load, pref set, print, expect (pref, scene, mouse,
 // active, inactive, PATH.field == VALUE); the widget, key and player commands of
 // UIScriptCommands.h, InputScriptCommands.h and PlayerScriptCommands.h. Other layers add
 // theirs with addCommand().
