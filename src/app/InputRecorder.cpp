@@ -71,8 +71,8 @@ bool InputRecorder::open(const std::string& path, uint64_t seed, int width, int 
         Log::error("record: cannot write {}: the run is not recorded", path);
         return false;
     }
-    write("# Input recorded from a window run. Replay it with");
-    write("#   gravewatch --headless" + (startOptions.empty() ? std::string() : " " + startOptions) +
+    write("# Input recorded from a window run, frame by frame.");
+    write("# replay with: gravewatch --headless" + (startOptions.empty() ? std::string() : " " + startOptions) +
           " --data-dir EMPTY_FOLDER --script " + word(path));
     write("seed " + std::to_string(seed));
     write("screen " + std::to_string(width) + " " + std::to_string(height));

@@ -263,6 +263,7 @@ void InputRouter::releaseAll() {
     if (auto* ui = engine_.findService<UIService>()) ui->releaseAll();
     fingers_.clear();
     uiOwnsMouse_ = swallowLeftUp_ = false;
+    wantCapture_ = false; // back from elsewhere, a click takes the mouse again
     setCaptured(false);
 }
 

@@ -58,7 +58,8 @@ public:
     // Set each frame by the player's controls: false while they hear nothing (intro, windows).
     void setPlayerInputOpen(bool open) { playerOpen_ = open; }
 
-    // Everything held goes up (the window lost focus): keys, sticks, UI pointers, capture.
+    // Everything held goes up (the window lost focus): keys, sticks, UI pointers, capture
+    // (until the next click into the view).
     void releaseAll();
 
     // The window hides the cursor and turns on relative motion here.
