@@ -134,7 +134,35 @@ def settings_window():
 settings_holder = {"name": "MissionSettings", "components": [{"type": "MissionSettings", "sound": "@/HUD/SettingsWindow/Sound",
   "music": "@/HUD/SettingsWindow/Music", "sensitivity": "@/HUD/SettingsWindow/Sensitivity", "missionMusic": "@/GP_Manager/Music"}]}
 
+# ---- fight feedback (HitFeedback on the HUD): hit marker, hurt flash, kill pulse ----
+def hit_marker():
+    """Four short ticks around the crosshair, shown a moment when a round lands on an enemy."""
+    ticks = [{"name": f"Tick{i}", "components": [rt((0.5,0.5), pos=(x*15, y*15), size=(9,9)), {"type": "Image", "color": [1,0.95,0.9,1], "raycastTarget": False}]}
+             for i, (x, y) in enumerate(((-1,1), (1,1), (-1,-1), (1,-1)))]
+    return {"name": "HitMarker", "components": [rt((0.5,0.5), size=(48,48)), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], "children": ticks}
+
+def hurt_edge(name, amin, amax, pivot, across):
+    """One red screen edge: three bands, strongest at the edge, for a soft inner fade."""
+    bands = []
+    for i, (depth, alpha) in enumerate(((0.26, 0.1), (0.15, 0.22), (0.06, 0.45))):
+        size = (0, 720*depth) if across == "y" else (720*depth, 0)
+        bands.append({"name": f"Band{i}", "components": [rt(amin, amax, pivot, (0,0), size), {"type": "Image", "color": [0.8,0.03,0.02,alpha], "raycastTarget": False}]})
+    return {"name": name, "components": [rt(**FULL), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], "children": bands}
+
+def hit_feedback():
+    return {"name": "HitFeedback", "components": [rt(**FULL),
+              {"type": "HitFeedback", "hitMarker": H+"/Menu/HitMarker", "edgeFront": "@./Front", "edgeBack": "@./Back",
+               "edgeLeft": "@./Left", "edgeRight": "@./Right", "killText": H+"/Menu/TxtKill"}], "children": [
+        hurt_edge("Front", (0,1), (1,1), (0.5,1), "y"), hurt_edge("Back", (0,0), (1,0), (0.5,0), "y"),
+        hurt_edge("Left", (0,0), (0,1), (0,0.5), "x"), hurt_edge("Right", (1,0), (1,1), (1,0.5), "x")]}
+
+def end_cue(clip):
+    """The end window's music cue: plays as the window opens, heard although the game turns
+    its own sound down for the window."""
+    return {"name": "Cue", "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": True, "ignoreListenerVolume": True, "volume": 0.9}]}
+
 hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
+  hit_feedback(),
   # the in-mission HUD row: off through the briefing and the fly-through, switched on by the
   # level builder when the intro ends
   {"name": "Menu", "active": False, "components": [rt(**FULL)], "children": [
@@ -181,6 +209,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     # crosshair
     {"name": "crossHair1", "components": [rt((0.5,0.5), size=(44,44)), {"type": "Image", "color": [1,1,1,0.35], "raycastTarget": False}]},
     {"name": "crossCentre", "components": [rt((0.5,0.5), size=(6,6)), {"type": "Image", "color": [1,0.2,0.2,1], "raycastTarget": False}]},
+    hit_marker(),
   ]},
   {"template": "#hud_button", "name": "SkipButton", "active": False, "overrides": {**rtov((1,0), pivot=(1,0), pos=(-24,24), size=(160,56)), "Label/Text.text": "SKIP",
      "Button.onClick": [{"target": M, "method": "LevelZombieInfo.skipFlyCamera"}]}},
@@ -233,7 +262,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      button("CoinsButton", "VIDEO: +CASH", (0.5,0), (170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("Replay", "REPLAY", (0.5,0), (-230,30), (210,70), [gp("Replay")], pivot=(0.5,0)),
      button("NextMission", "NEXT MISSION", (0.5,0), (0,30), (230,70), [gp("NextMission")], pivot=(0.5,0), color=[0.15,0.45,0.2,0.95]),
-     button("Home", "HOME", (0.5,0), (230,30), (210,70), [gp("Home")], pivot=(0.5,0))], size=(760,520)),
+     button("Home", "HOME", (0.5,0), (230,30), (210,70), [gp("Home")], pivot=(0.5,0)), end_cue("mission_complete")], size=(760,520)),
   window("GameOver", "MISSION FAILED", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),
      text("Cash", "+0", (0.5,1), (100,-100), (200,44), fs=34, pivot=(0.5,1), color=[1,0.85,0.2,1]),
@@ -241,7 +270,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      text("Quest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
      button("Replay", "REPLAY", (0.5,0), (-130,30), (230,70), [gp("Replay")], pivot=(0.5,0), color=[0.5,0.15,0.12,0.95]),
-     button("Home", "HOME", (0.5,0), (130,30), (230,70), [gp("Home")], pivot=(0.5,0))], size=(700,420), color=[0.12,0.03,0.03,1]),
+     button("Home", "HOME", (0.5,0), (130,30), (230,70), [gp("Home")], pivot=(0.5,0)), end_cue("mission_failed")], size=(700,420), color=[0.12,0.03,0.03,1]),
 ]}
 
 def tbutton(name, label, action, pos, size=(110,110)):

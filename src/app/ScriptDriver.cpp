@@ -3,6 +3,7 @@
 #include "app/ScriptPath.h"
 #include "app/InputScriptCommands.h"
 #include "app/PlayerScriptCommands.h"
+#include "app/SoundScriptCommands.h"
 #include "app/UIScriptCommands.h"
 #include "engine/input/InputRouter.h"
 #include "engine/core/Engine.h"
@@ -177,6 +178,7 @@ ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
     addUIScriptCommands(*this);
     addInputScriptCommands(*this);
     addPlayerScriptCommands(*this);
+    addSoundScriptCommands(*this);
 }
 
 bool ScriptDriver::tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {

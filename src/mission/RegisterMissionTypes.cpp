@@ -4,6 +4,7 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/HitFeedback.h"
 #include "mission/LevelMissionInfo.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/PlayerAngle.h"
@@ -26,6 +27,7 @@ namespace gw {
 void registerMissionTypes(ClassDB& classes)
 {
     classes.add<GP_manager>();
+    classes.add<HitFeedback>();
     classes.add<ExtraItemADs>();
     classes.add<GP_animation>();
     classes.add<Snipercontroller>();

@@ -36,7 +36,7 @@ class DesktopPlatform;
 class Engine;
 class FontAtlas;
 class GameObject;
-class ParticleField;
+class SceneCollector;
 class SceneRenderer;
 class TextureCache;
 class UiRenderer;
@@ -106,7 +106,7 @@ private:
     };
     std::unordered_map<uint32_t, UploadedPicture> pictureVersions_;
     unsigned pictureTexture(uint32_t handle);
-    std::unique_ptr<ParticleField> particles_;
+    std::unique_ptr<SceneCollector> collector_;
     DesktopPlatform* platform_ = nullptr; // owned by the engine's Platform service
     RenderQueue queue_;
     std::vector<CameraView> cameras_;

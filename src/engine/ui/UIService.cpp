@@ -1,5 +1,6 @@
 #include "engine/ui/UIService.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -248,6 +249,11 @@ void UIService::sceneUnloading(Scene&) {
     hits_.clear();
     receivers_.clear();
     canvases_.clear();
+}
+
+void UIService::buttonClicked() {
+    if (engine_ == nullptr || clickClip_.empty() || (clicksHeard_ && !clicksHeard_())) return;
+    if (auto* audio = engine_->findService<AudioService>()) audio->playInterface(clickClip_);
 }
 
 } // namespace gw

@@ -14,6 +14,9 @@
 // release, and a click when released over itself while it still accepts input.
 //
 // The screen defaults to the reference 1280 x 720; the window sets its real size.
+//
+// Every click a button delivers (pointer, keys or script) plays clickClip() as an interface
+// sound (see AudioService::playInterface), in every scene, with nothing to place in it.
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
@@ -22,18 +25,21 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace gw {
 
 class Canvas;
+class Engine;
 class GameObject;
 class Selectable;
 
 class UIService : public EngineService {
 public:
     UIService() = default;
-    explicit UIService(Engine&) {}
+    explicit UIService(Engine& engine) : engine_(&engine) {}
 
     void setScreenSize(float width, float height);
     glm::vec2 screenSize() const { return {screenW_, screenH_}; }
@@ -59,6 +65,14 @@ public:
     // True once a finger (pointer id >= 0) has pressed the screen in this run; the mouse
     // (id -1) never sets it.
     bool fingerSeen() const { return fingerSeen_; }
+
+    // "ui_click" unless set; empty: clicks are silent.
+    void setClickClip(std::string clip) { clickClip_ = std::move(clip); }
+    // Asked at each click whether sound is on (the game's sound setting); none: always on.
+    void setClicksHeard(std::function<bool()> soundOn) { clicksHeard_ = std::move(soundOn); }
+    const std::string& clickClip() const { return clickClip_; }
+    // A button delivered a click: plays the click sound.
+    void buttonClicked();
 
     void render() override { update(); }
     void sceneUnloading(Scene& scene) override;
@@ -103,6 +117,9 @@ private:
     std::vector<Capture> captures_;
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
+    Engine* engine_ = nullptr;
+    std::string clickClip_ = "ui_click";
+    std::function<bool()> clicksHeard_;
 };
 
 } // namespace gw
