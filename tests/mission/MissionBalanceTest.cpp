@@ -6,6 +6,7 @@
 //  - the idle player lives at least kMinimumIdleSurvival seconds after the intro,
 //  - the first damage comes from an enemy the player has had in view (inside the camera's
 //    view and not hidden behind anything) for at least kSeenBeforeDamage seconds;
+//  - the enemies still get the player in the end (within kLongestRun seconds);
 // and that a zombie of mission 1 falls to at most four body hits of the starting pistol.
 // The measured figures are printed, one line per mission.
 #include "support/TestEngine.h"
@@ -228,9 +229,9 @@ TEST_P(IdlePlayer, LivesLongEnoughAndSeesWhatHurtsThem)
     std::printf("mission %d, seed %d: first in sight %.1f s, first damage %.1f s by %s (in view %.1f s before), "
                 "died at %.1f s, %.1f hit points per second from the first damage\n",
                 mission, seed, f.firstSight, f.firstDamage, f.firstAttacker.c_str(), f.attackerSeen, f.death, f.dps());
-    if (f.death >= 0.f) {
-        EXPECT_GE(f.death, kMinimumIdleSurvival) << "the idle player died too soon";
-    }
+    // Fair, but not toothless: left alone, the player is killed in the end.
+    ASSERT_GE(f.death, 0.f) << "the idle player still lives after " << kLongestRun << " s";
+    EXPECT_GE(f.death, kMinimumIdleSurvival) << "the idle player died too soon";
     if (f.firstDamage >= 0.f) {
         EXPECT_GE(f.attackerSeen, kSeenBeforeDamage)
             << "the first damage (" << f.firstDamage << " s, by " << f.firstAttacker << ") came from out of view";
