@@ -93,7 +93,8 @@ animation = {"type": "MM_Animation", "m_Canvas": C,
              "QuestMedal": f"{C}/Quest/TopBar/Medal", "ShopMedal": f"{SHOP}/TopBar/Medal", "ShopCash": f"{SHOP}/TopBar/Cash",
              "Fire": f"{C}/Fire", "Exit_window": f"{C}/Exit_window",
              "dialogs": [f"{SHOP}/{d}" for d in shop_panel.DIALOGS] + [f"{C}/Exit_window"]}
-loading = {"type": "Loading", "info": "@/AllMissionInfo", "LoadingSlder": [f"{r}/Slider" for r in level_rows]}
+# The loader's bars come from the manager's mission rows at menu start (SetLoadingBar).
+loading = {"type": "Loading", "info": "@/AllMissionInfo"}
 tutorial = {"type": "ShopTutorial", "manager": "@/Menu", "Step1": f"{SHOP}/Tutorial/Step1", "Step2": f"{SHOP}/Tutorial/Step2"}
 menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial], "children": [
     {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]},

@@ -1,7 +1,6 @@
 #include "loading/RegisterLoadingTypes.h"
 
 #include "engine/core/ClassDB.h"
-#include "loading/LevelListLocks.h"
 #include "loading/LoadSceneButton.h"
 #include "loading/Loading.h"
 #include "loading/LoadingScreen.h"
@@ -14,7 +13,6 @@ void registerLoadingTypes(ClassDB& classes) {
     classes.add<LoadingScreen>();
     classes.add<LoadSceneButton>();
     classes.add<RestartButton>();
-    classes.add<LevelListLocks>();
 }
 
 } // namespace gw

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/Value.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,9 @@ void MM_manager::fillLevelList()
         if (GameObject* bar = child(row, "Slider")) {
             ls.LoadingSlder[a] = bar->GetComponent<Slider>();
             show(bar, false);
+            // The mission loader on this object fills the same bar while the mission loads.
+            const Value args[] = {Value(static_cast<int>(a) + 1), Value(Ref<Object>(bar))};
+            gameObject()->SendMessage("SetLoadingBar", args);
         }
         const std::string starKey = PrefKeys::Star(static_cast<int32_t>(a));
         if (!Prefs::HasKey(starKey)) Prefs::SetInt(starKey, kDefaultStar);
