@@ -4,6 +4,8 @@
 #include "loading/LoadSceneButton.h"
 #include "loading/Loading.h"
 #include "loading/LoadingScreen.h"
+#include "loading/MenuS.h"
+#include "loading/audiosourcehandler.h"
 #include "loading/RestartButton.h"
 
 namespace gw {
@@ -13,6 +15,8 @@ void registerLoadingTypes(ClassDB& classes) {
     classes.add<LoadingScreen>();
     classes.add<LoadSceneButton>();
     classes.add<RestartButton>();
+    classes.add<MenuS>();
+    classes.add<audiosourcehandler>();
 }
 
 } // namespace gw
