@@ -100,6 +100,19 @@ void MM_manager::Awake()
         Log::warning("menu: IsclearData is set; all saved progress is erased");
         Prefs::DeleteAll();
     }
+    handBarsToLoader();
+}
+
+void MM_manager::handBarsToLoader()
+{
+    // The mission loader on this object fills a row's bar while its mission loads. Handed
+    // over as the menu wakes, so a row (or a script) may start a load before Start has run.
+    const std::vector<Ref<GameObject>>& rows = OBLevelselection.LevelSelectionO;
+    for (std::size_t a = 0; a < rows.size(); ++a) {
+        GameObject* bar = rows[a] ? child(rows[a].get(), "Slider") : nullptr;
+        const Value args[] = {Value(static_cast<int>(a) + 1), Value(Ref<Object>(bar))};
+        gameObject()->SendMessage("SetLoadingBar", args);
+    }
 }
 
 void MM_manager::Start()
@@ -155,9 +168,6 @@ void MM_manager::fillLevelList()
         if (GameObject* bar = child(row, "Slider")) {
             ls.LoadingSlder[a] = bar->GetComponent<Slider>();
             show(bar, false);
-            // The mission loader on this object fills the same bar while the mission loads.
-            const Value args[] = {Value(static_cast<int>(a) + 1), Value(Ref<Object>(bar))};
-            gameObject()->SendMessage("SetLoadingBar", args);
         }
         const std::string starKey = PrefKeys::Star(static_cast<int32_t>(a));
         if (!Prefs::HasKey(starKey)) Prefs::SetInt(starKey, kDefaultStar);
