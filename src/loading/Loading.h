@@ -5,9 +5,9 @@
 // shows the load's progress. The mission scene reads the mission from the shared state.
 //
 // The bars are the menu manager's level-list bars (its LevelSelection.LoadingSlder, entry
-// n - 1 for mission n). The menu manager builds that list when the menu starts from its
-// mission rows and hands each bar over through SetLoadingBar (a message to its own object),
-// so the rows and the bars cannot drift apart; a scene file may list the bars itself instead.
+// n - 1 for mission n). The menu manager hands each of its mission rows' bars over through
+// SetLoadingBar (a message to its own object) as the menu wakes, so the rows and the bars
+// cannot drift apart; a scene without a menu manager lists the bars itself instead.
 //
 // A mission number without an entry in the mission table (every list, see AllMissionInfo)
 // or in the bar list is a broken call: it is logged and nothing is written or loaded.
