@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/Navigation.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
@@ -79,6 +80,7 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     Settings& settings = engine_->service<Settings>();
     settings.load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
     Advertisement::configure(AdSettings::read(settings));
+    if (auto keys = settings.json("keys")) engine_->service<InputRouter>().bindings().load(*keys, "settings key \"keys\"");
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 

@@ -43,14 +43,18 @@ void GameSettings::loadSharedState()
     autoShoot_ = autoShootOn();
 }
 
+void GameSettings::muteEffects(Scene* scene, const AudioSource* music, bool soundOn)
+{
+    if (scene == nullptr) return;
+    for (const auto& root : scene->roots())
+        for (const Ref<AudioSource>& source : root->GetComponentsInChildren<AudioSource>(true))
+            if (source.get() != music) source->mute = !soundOn;
+}
+
 void GameSettings::applyInScene(Scene* scene, AudioSource* music)
 {
     loadSharedState();
-    const bool sound = PlayerPref::IsSoundOn;
-    if (scene != nullptr)
-        for (const auto& root : scene->roots())
-            for (const Ref<AudioSource>& source : root->GetComponentsInChildren<AudioSource>(true))
-                if (source.get() != music) source->mute = !sound;
+    muteEffects(scene, music, PlayerPref::IsSoundOn);
     if (music == nullptr) return;
     if (!musicOn())
         music->Stop();

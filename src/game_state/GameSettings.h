@@ -44,6 +44,9 @@ public:
     // music off `music` stops, with music on it starts unless it plays or is paused (a paused
     // game resumes it itself). `scene` or `music` may be null.
     static void applyInScene(Scene* scene, AudioSource* music);
+    // Mutes (sound off) or unmutes every AudioSource of `scene` but `music`; their volumes
+    // stay as the scene set them.
+    static void muteEffects(Scene* scene, const AudioSource* music, bool soundOn);
 
 private:
     inline static bool autoShoot_ = false;

@@ -189,6 +189,9 @@ void MM_Setting::ValueChangeCheck()
 
 void MM_Setting::applyMenuVolumes(bool on)
 {
+    // The backdrop's and any other sources of the scene go quiet with the switch as well
+    // (muted, so their own volumes are kept); the music has its own switch.
+    GameSettings::muteEffects(gameObject()->scene(), bbmusic.get(), on);
     for (const Ref<GameObject>& node : ObSound_no) {
         GameObject* g = node.get();
         if (g == nullptr) continue;

@@ -13,7 +13,8 @@
 //
 // Menu sounds: with sound on, every node of ObSound_no (OBSound and its descendants active at
 // start) that has an AudioSource plays at volume 1, nodes named "Fire" at 0.1; with sound
-// off all of them at 0.
+// off all of them at 0. Every other sound source of the menu scene (the backdrop's) is muted
+// while sound is off, keeping its own volume; the music follows the music switch only.
 
 #include "engine/core/Component.h"
 

@@ -164,6 +164,7 @@ private:
     void firstRunGrant();
     void readUnlockedLevels();
     void fillLevelList();
+    void handBarsToLoader();
     void loadLoadout();
 
     // Shared helpers of the panels.

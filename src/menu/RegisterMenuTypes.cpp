@@ -1,6 +1,7 @@
 #include "menu/RegisterMenuTypes.h"
 
 #include "engine/core/ClassDB.h"
+#include "menu/LevelSelection.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
 #include "menu/MM_Setting.h"
@@ -12,6 +13,7 @@ namespace gw {
 void registerMenuTypes(ClassDB& classes)
 {
     classes.add<MM_manager>();
+    classes.add<LevelSelection>();
     classes.add<MM_Animation>();
     classes.add<MM_Setting>();
     classes.add<ShopStageTurn>();

@@ -11,6 +11,7 @@
 #include "mission/SetFPSAngle.h"
 #include "mission/Snipercontroller.h"
 #include "mission/StartLevel_info.h"
+#include "mission/MissionSettings.h"
 #include "mission/TimeManager.h"
 #include "mission/objectives/ComputerDestroy.h"
 #include "mission/objectives/Hostage.h"
@@ -31,6 +32,7 @@ void registerMissionTypes(ClassDB& classes)
     classes.add<GP_animation>();
     classes.add<Snipercontroller>();
     classes.add<TimeManager>();
+    classes.add<MissionSettings>();
     classes.add<PlayerAngle>();
     classes.add<SetFPSAngle>();
     classes.add<LevelMissionInfo>();

@@ -98,10 +98,15 @@ TEST_F(MenuSettingTest, SoundSetsTheMenuVolumesAndFireIsQuieter)
     EXPECT_EQ(Prefs::GetInt(PrefKeys::sound, -1), 0);
     EXPECT_TRUE(offShown("Sound"));
     EXPECT_FLOAT_EQ(music().volume, 0.5f) << "the music is the music switch's";
+    EXPECT_FALSE(music().mute);
+    AudioSource& bark = *at("/Backdrop/Sounds/DogBarking")->GetComponent<AudioSource>();
+    EXPECT_TRUE(bark.mute) << "the backdrop goes quiet at once";
+    EXPECT_GT(bark.volume, 0.f) << "keeping its own volume";
     toggle("Sound").setIsOn(true);
     EXPECT_FLOAT_EQ(fire.volume, MM_Setting::kFireVolume);
     EXPECT_FLOAT_EQ(dog.volume, 1.f);
     EXPECT_TRUE(PlayerPref::IsSoundOn);
+    EXPECT_FALSE(bark.mute);
 
     // stored off: the next start has everything at 0
     toggle("Sound").setIsOn(false);

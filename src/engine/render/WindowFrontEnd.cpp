@@ -16,6 +16,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/input/InputActions.h"
+#include "engine/input/InputRouter.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopPlatform.h"
 #include "engine/render/FontAtlas.h"
@@ -49,26 +50,18 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 class WindowFrameHook : public EngineService {
 public:
     explicit WindowFrameHook(Engine&) {}
-    void beginFrame() override {
-        if (beginFrameFn) beginFrameFn();
-    }
     void render() override {
         if (renderFn) renderFn();
     }
     void sceneUnloading(Scene&) override {
         if (sceneUnloadingFn) sceneUnloadingFn();
     }
-    std::function<void()> beginFrameFn, renderFn, sceneUnloadingFn;
+    std::function<void()> renderFn, sceneUnloadingFn;
 };
-
-// Movement keys are axes, not buttons; everything else bound is a button action.
-bool isMovementAction(const std::string& action) {
-    return action == "forward" || action == "backward" || action == "left" || action == "right";
-}
 
 } // namespace
 
-WindowFrontEnd::WindowFrontEnd(Engine& engine) : engine_(engine) {
+WindowFrontEnd::WindowFrontEnd(Engine& engine) : engine_(engine), input_(engine.service<InputRouter>()) {
     assetsDir_ = engine.assetsDir().string();
 }
 
@@ -103,7 +96,7 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
         Log::debug("input: no game controller support: {}", SDL_GetError());
 
     auto& hook = engine_.service<WindowFrameHook>();
-    hook.beginFrameFn = [this] { feedInputActions(); };
+    engine_.service<InputRouter>().onCaptureChanged = [](bool captured) { SdlInput::applyCapture(captured); };
     hook.renderFn = [this] { render(); };
     hook.sceneUnloadingFn = [this] { collector_->clearParticles(); }; // sparks do not outlive their scene
     lastFrame_ = lastPresent_ = std::chrono::steady_clock::now();
@@ -113,7 +106,6 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
 void WindowFrontEnd::close() {
     if (!window_.isOpen()) return;
     if (auto* hook = engine_.findService<WindowFrameHook>()) {
-        hook->beginFrameFn = nullptr;
         hook->renderFn = nullptr;
         hook->sceneUnloadingFn = nullptr;
     }
@@ -122,7 +114,11 @@ void WindowFrontEnd::close() {
         platform_ = nullptr;
     }
     if (auto* audio = engine_.findService<AudioService>()) audio->setDevice(nullptr);
-    input_.setMouseCaptured(false);
+    if (auto* router = engine_.findService<InputRouter>()) {
+        router->releaseAll();
+        router->onCaptureChanged = nullptr;
+    }
+    SdlInput::applyCapture(false);
     textures_.reset();
     ui_.reset();
     scene_.reset();
@@ -150,8 +146,8 @@ glm::vec2 WindowFrontEnd::toPixels(glm::vec2 points) const {
 }
 
 bool WindowFrontEnd::pumpEvents() {
-    input_.beginFrame();
     bool open = true;
+    const glm::vec2 scale = toPixels({1.0f, 1.0f});
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -167,18 +163,8 @@ bool WindowFrontEnd::pumpEvents() {
         case SDL_APP_DIDENTERFOREGROUND:
             setPaused(false);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            if (!handleMouseForUi(event)) input_.handle(event);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            handleTouch(event);
-            break;
         default:
-            input_.handle(event);
+            input_.handle(event, scale.x, scale.y, window_.pixelWidth(), window_.pixelHeight());
             break;
         }
     }
@@ -202,97 +188,16 @@ void WindowFrontEnd::handleWindowEvent(const SDL_Event& event) {
 void WindowFrontEnd::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) {
-        input_.setMouseCaptured(false);
-        if (auto* ui = engine_.findService<UIService>()) ui->releaseAll();
-        engine_.service<InputActions>().releaseAll(InputSource::Keyboard);
-        engine_.service<InputActions>().releaseAll(InputSource::Controller);
-    }
+    if (paused) engine_.service<InputRouter>().releaseAll();
     Log::info("window: application {}", paused ? "paused" : "resumed");
     engine_.setApplicationPaused(paused);
-}
-
-// The UI sees the mouse first: a press on a widget stays the UI's until it is released.
-// Returns true when the event went to the UI (and so not to the player).
-bool WindowFrontEnd::handleMouseForUi(const SDL_Event& event) {
-    if (input_.mouseCaptured()) return false;
-    UIService* ui = engine_.findService<UIService>();
-    if (event.type == SDL_MOUSEMOTION) {
-        if (!uiOwnsMouse_ || ui == nullptr) return false;
-        ui->pointerMove(-1, toPixels({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
-        return false; // the pointer position is still tracked
-    }
-    if (event.button.button != SDL_BUTTON_LEFT) return false;
-    const glm::vec2 at = toPixels({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        // A press on a control or on a panel that catches pointers is the UI's alone.
-        if (engine_.service<UIService>().pointerDown(-1, at)) {
-            uiOwnsMouse_ = true;
-            return true;
-        }
-        // A click into the world takes the mouse for looking, when there is a player to look.
-        if (sceneHasObject("FPS Player")) input_.setMouseCaptured(true);
-        return false;
-    }
-    if (uiOwnsMouse_) {
-        uiOwnsMouse_ = false;
-        if (ui != nullptr) ui->pointerUp(-1, at);
-        return true;
-    }
-    return false;
-}
-
-// Fingers go to the UI (the touch controls are widgets); no mouse is made from them.
-void WindowFrontEnd::handleTouch(const SDL_Event& event) {
-    UIService& ui = engine_.service<UIService>();
-    const auto id = static_cast<std::int64_t>(event.tfinger.fingerId);
-    const glm::vec2 at(event.tfinger.x * static_cast<float>(window_.pixelWidth()),
-                       event.tfinger.y * static_cast<float>(window_.pixelHeight()));
-    if (event.type == SDL_FINGERDOWN) {
-        int pointer = 0;
-        while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == pointer; })) ++pointer;
-        fingers_[id] = pointer;
-        ui.pointerDown(pointer, at);
-        return;
-    }
-    auto it = fingers_.find(id);
-    if (it == fingers_.end()) return;
-    if (event.type == SDL_FINGERMOTION) {
-        ui.pointerMove(it->second, at);
-    } else {
-        ui.pointerUp(it->second, at);
-        fingers_.erase(it);
-    }
 }
 
 void WindowFrontEnd::handleFrontEndKeys() {
     if (input_.keyPressed("F11")) engine_.service<Platform>().toggleFullScreen();
     if (input_.keyPressed("F") && sceneHasComponent("LoadSceneButton")) engine_.service<Platform>().toggleFullScreen();
     if (input_.keyPressed("F3")) overlay_ = !overlay_;
-    if (input_.backPressed()) input_.setMouseCaptured(false);
 }
-
-// At the frame's input step: what the window's keys, mouse and pads hold now.
-void WindowFrontEnd::feedInputActions() {
-    InputActions& actions = engine_.service<InputActions>();
-    for (const auto& [action, keys] : input_.bindings().all()) {
-        if (isMovementAction(action)) continue;
-        bool keyboard = false, pad = false;
-        for (const std::string& key : keys) {
-            if (!input_.keyHeld(key) && !input_.keyPressed(key)) continue;
-            (key.rfind("Pad ", 0) == 0 ? pad : keyboard) = true;
-        }
-        actions.setButton(action, InputSource::Keyboard, keyboard);
-        actions.setButton(action, InputSource::Controller, pad);
-    }
-    actions.setMove(InputSource::Keyboard, input_.keyMove());
-    actions.setMove(InputSource::Controller, input_.stickMove());
-    if (input_.mouseLook() != glm::vec2(0.0f)) actions.addLook(InputSource::Keyboard, input_.mouseLook());
-    if (input_.stickLook() != glm::vec2(0.0f)) actions.addLook(InputSource::Controller, input_.stickLook());
-    actions.setPointerCaptured(input_.mouseCaptured());
-}
-
-bool WindowFrontEnd::sceneHasObject(const char* name) const { return static_cast<bool>(GameObject::Find(name)); }
 
 bool WindowFrontEnd::sceneHasComponent(const char* typeName) const {
     std::vector<const GameObject*> stack;

@@ -10,7 +10,7 @@
 //
 // Pointers (screen pixels, top-left origin; id -1 the mouse, >= 0 fingers): a press goes to
 // the top-most control under it (see HitTester.h: a graphic above blocks what is under it),
-// only on canvases whose raycaster is on. The pressed control then gets every move and the
+// only on canvases whose raycaster is on; the mouse passes through touch-only canvases. The pressed control then gets every move and the
 // release, and a click when released over itself while it still accepts input.
 //
 // The screen defaults to the reference 1280 x 720; the window sets its real size.
@@ -129,6 +129,7 @@ private:
         bool blocks;
         bool interactable;
         bool raycaster;
+        bool touchOnly;
         int receiver;
         int window; // innermost window around the subtree, -1 for none
     };
@@ -152,7 +153,9 @@ private:
     void layoutCanvas(Canvas& canvas);
     void walk(GameObject& object, const UIRect& parent, Walk w);
     Capture* captureOf(int pointerId);
-    int pickReceiver(glm::vec2 position);
+    int pickReceiver(glm::vec2 position, int pointerId = 0);
+    // The hit list a pointer sees (the mouse skips touch-only canvases).
+    const std::vector<HitCandidate>& hitsFor(int pointerId);
     // From the last layout: the receivers that can hold the focus now, in hierarchy order.
     // `window` (when given) is the window they are in, -1 for none.
     std::vector<int> focusable(int* window = nullptr) const;
@@ -163,7 +166,7 @@ private:
     float screenW_ = 1280.0f;
     float screenH_ = 720.0f;
     std::vector<UIDrawItem> draw_;
-    std::vector<HitCandidate> hits_;
+    std::vector<HitCandidate> hits_, mouseHits_;
     std::vector<Receiver> receivers_;
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;

@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopPlatform.h"
-#include "engine/render/KeyBindings.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/ScenePoser.h"
 #include "support/TestEngine.h"
