@@ -1,10 +1,12 @@
 #include "mission/MissionSettings.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game_state/GameSettings.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/PrefKeys.h"
 
@@ -57,6 +59,8 @@ void MissionSettings::Sound(int value)
 {
     PlayerPref::IsSoundOn = value == 1;
     Prefs::SetInt(PrefKeys::sound, value == 1 ? 1 : 0);
+    // the sources a mission start muted come back (or go quiet) at once
+    GameSettings::muteEffects(gameObject()->scene(), missionMusic.get(), value == 1);
 }
 
 void MissionSettings::Music(int value)

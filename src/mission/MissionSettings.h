@@ -3,6 +3,8 @@
 // saved settings as the menu's panel: "sound" (int 1 on / 0 off, also the shared IsSoundOn),
 // "music" (int 1 / 0) and "sensivity" (float, also the shared Sensitivity the look uses),
 // with the menu's defaults (1, 1, 1.0) while nothing is saved. Every change is saved at once.
+// Sound off mutes every sound source of the mission but its music, as a mission start with
+// sound off does (GameSettings::muteEffects); on unmutes them.
 // Music off mutes the mission music source (its volume goes to 0 and comes back when turned
 // on), so the pause window's resume cannot bring it back.
 

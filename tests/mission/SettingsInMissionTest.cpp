@@ -3,6 +3,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "kits/fps/MouseLook.h"
+#include "mission/MissionSettings.h"
 #include "mission/MissionFixture.h"
 
 namespace gw::test {
@@ -25,11 +26,22 @@ TEST_F(SettingsInMissionTest, SoundOffMutesTheEffectsButNotTheMusic)
     EXPECT_TRUE(source("/GP_Manager/AudioHeadShoot").mute);
     EXPECT_GT(gain("/GP_Manager/Music"), 0.f);
 
-    // the pause window's switch: store, then apply
+    // the pause window's settings panel turns it on, and off again
+    MissionSettings& panel = *at("/MissionSettings")->GetComponent<MissionSettings>();
+    panel.Sound(1);
+    frames(1);
+    EXPECT_TRUE(PlayerPref::IsSoundOn);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::sound, -1), 1);
+    EXPECT_GT(gain("/GP_Manager/AudioHeadShoot"), 0.f);
+    panel.Sound(0);
+    frames(1);
+    EXPECT_EQ(gain("/GP_Manager/AudioHeadShoot"), 0.f);
+    EXPECT_GT(gain("/GP_Manager/Music"), 0.f);
+
+    // a store changed some other way: the manager applies it
     Prefs::SetInt(PrefKeys::sound, 1);
     manager()->applySettings();
     frames(1);
-    EXPECT_TRUE(PlayerPref::IsSoundOn);
     EXPECT_GT(gain("/GP_Manager/AudioHeadShoot"), 0.f);
 }
 
