@@ -9,6 +9,7 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Navigation.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +52,8 @@ void BM_CollectMissionFrame60Zombies(benchmark::State& state) {
         if (z) z->GetComponent<AI_For_Zombie>()->Target_ = player;
     }
     engine.runFrames(30);  // walking: every body posed
+    // the settings' two quality levels: 3 leaves out shadows and what lies past its draw distance
+    engine.service<Platform>().SetQualityLevel(static_cast<int>(state.range(0)));
     SceneCollector collector(engine);
     RenderQueue queue;
     std::vector<CameraView> cameras;
@@ -62,7 +65,7 @@ void BM_CollectMissionFrame60Zombies(benchmark::State& state) {
     state.counters["meshes"] = static_cast<double>(queue.meshes.size());
     state.counters["cameras"] = static_cast<double>(cameras.size());
 }
-BENCHMARK(BM_CollectMissionFrame60Zombies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_CollectMissionFrame60Zombies)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 } // namespace gw
