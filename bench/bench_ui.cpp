@@ -106,6 +106,28 @@ void BM_HitTest300Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest300Widgets);
 
+// The same layout while the keyboard focus is shown: each layout also checks that the
+// focused control can still hold it (30 buttons, each tested against the hit list).
+void BM_Layout300WidgetsWithFocusShown(benchmark::State& state) {
+    UIBench b;
+    b.ui().navigate(NavDirection::Down); // shows the focus
+    for (auto _ : state) {
+        b.ui().update();
+        benchmark::DoNotOptimize(b.ui().focused());
+    }
+}
+BENCHMARK(BM_Layout300WidgetsWithFocusShown);
+
+// One arrow press: a fresh layout, then the nearest button that way of 30.
+void BM_FocusStep30Buttons(benchmark::State& state) {
+    UIBench b;
+    b.ui().navigate(NavDirection::Down);
+    const NavDirection ways[] = {NavDirection::Right, NavDirection::Down, NavDirection::Left, NavDirection::Up};
+    int n = 0;
+    for (auto _ : state) b.ui().navigate(ways[(n++ / 5) % 4]);
+}
+BENCHMARK(BM_FocusStep30Buttons);
+
 } // namespace
 } // namespace gw
 

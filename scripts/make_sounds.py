@@ -560,6 +560,8 @@ def main():
     for name, data in sounds.items():
         # music sits under the game; shots and blasts leave headroom for what plays with them
         peak = 0.55 if name.endswith("_music") else 0.7 if name.endswith(("_shot", "_explosion")) else 0.8
+        if name.startswith(("footstep", "ui_")):
+            peak = 0.45  # the player's own steps and the buttons' ticks, under everything else
         write(directory, name, data, peak)
     print(f"make_sounds: wrote {len(sounds)} sounds to {directory}")
 

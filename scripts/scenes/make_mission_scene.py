@@ -55,10 +55,13 @@ def text(name, s, amin, pos, size, fs=28, align="MiddleLeft", amax=None, pivot=N
     if not active: o["active"] = False
     return o
 
-def button(name, label, amin, pos, size, clicks, pivot=None, color=None, fs=26, key=None):
+def button(name, label, amin, pos, size, clicks, pivot=None, color=None, fs=26, navigable=True, key=None):
     o = {"template": "#hud_button", "name": name, "overrides": {**rtov(amin, None, pivot, pos, size), "Label/Text.text": label, "Label/Text.fontSize": fs,
          "Button.onClick": [{"target": t, "method": m, **({"args": a} if a is not None else {})} for (t, m, a) in clicks]}}
     if color: o["overrides"]["Image.color"] = color
+    # HUD buttons of the running mission have keys of their own: the keyboard focus (whose
+    # arrows are also movement keys) passes over them and serves the windows
+    if not navigable: o["overrides"]["Button.navigable"] = False
     # the buttons a player with a captured mouse cannot click get a key: the key bound to the
     # action (settings.json "keys") is shown after the label
     if key: o["overrides"]["KeyButton.action"] = key
@@ -83,7 +86,7 @@ def briefing_line(name, flag, y, first=False, next_line=None):
     tw = {"type": "Typewriter", "MissionDetailsTextField": "@.", "ads": B + "/TypingSound", "info": B,
           "ObAllmissoninfo": "@/AllMissionInfo", "skipFlayCameraButton": H + "/SkipButton", flag: True, "doStart": first}
     if next_line: tw["nextTypewriter"] = B + "/" + next_line
-    return {"name": name, "components": [rt((0,0.5), pivot=(0,0.5), pos=(120,y), size=(1200,56)),
+    return {"name": name, "components": [rt((0,0.5), pivot=(0,0.5), pos=(120,y), size=(1040,56)),
             {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleLeft", "color": [0.55,1,0.6,1]}, tw]}
 
 def briefing():
@@ -171,7 +174,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
         {"name": "Reticle", "components": [rt((0.5,0.5), size=(2,600)), {"type": "Image", "color": [0,0,0,1], "raycastTarget": False}]},
         {"name": "ReticleH", "components": [rt((0.5,0.5), size=(600,2)), {"type": "Image", "color": [0,0,0,1], "raycastTarget": False}]},
       {"name": "ZoomSlider", "components": [rt((1,0.5), pivot=(1,0.5), pos=(-24,120), size=(260,30)), {"type": "Image", "color": [0.2,0.2,0.2,0.8]},
-        {"type": "Slider", "minValue": 5, "maxValue": 25, "wholeNumbers": True, "value": 15, "fillRect": "@./Fill"}],
+        {"type": "Slider", "minValue": 5, "maxValue": 25, "wholeNumbers": True, "value": 15, "fillRect": "@./Fill", "navigable": False}],
       "children": [{"name": "Fill", "components": [rt(**FULL), {"type": "Image", "color": [0.9,0.8,0.3,1], "raycastTarget": False}]}]}]},
     # health (top left)
     {"name": "HealthLabel", "template": "#hud_text", "overrides": {**rtov((0,1), pos=(24,-18), size=(120,30)), "Text.text": "HEALTH", "Text.fontSize": 20}},
@@ -194,7 +197,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     text("TxtCash", "0", (1,1), (-140,-18), (110,36), fs=28, pivot=(1,1)),
     text("MedalLabel", "MEDALS", (1,1), (-258,-58), (100,30), fs=18, align="MiddleRight", pivot=(1,1)),
     text("TxtMedal", "0", (1,1), (-140,-58), (110,30), fs=24, pivot=(1,1)),
-    button("PauseButton", "II", (1,1), (-24,-18), (110,64), [gp("Pause"), panel("@/HUD/PauseWindow", "MoveIn")], pivot=(1,1), fs=28, key="pause"),
+    button("PauseButton", "II", (1,1), (-24,-18), (110,64), [gp("Pause"), panel("@/HUD/PauseWindow", "MoveIn")], pivot=(1,1), fs=28, navigable=False, key="pause"),
     # ammunition, grenades, armor (bottom right, above the touch buttons)
     text("TxtAmmo", "0/0", (1,1), (-24,-140), (220,48), fs=40, align="MiddleRight", pivot=(1,1)),
     text("TxtBulletLeft", "", (1,1), (-250,-150), (120,30), fs=20, align="MiddleRight", pivot=(1,1)),
@@ -202,9 +205,9 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     text("TxtGarnade", "00", (1,1), (-280,-100), (50,30), fs=24, pivot=(1,1)),
     text("ArmorLabel", "ARMOR", (1,1), (-160,-100), (90,30), fs=18, align="MiddleRight", pivot=(1,1)),
     text("TxtArmor", "00", (1,1), (-100,-100), (50,30), fs=24, pivot=(1,1)),
-    button("ArmorButton", "USE ARMOR", (0,1), (110,-130), (170,48), [gp("usearmor")], pivot=(0,1), fs=20, key="armor"),
-    button("HealthButton", "+HEALTH", (0,1), (290,-130), (150,48), [ads("healthAnimate_in")], pivot=(0,1), fs=20, key="health"),
-    button("BulletButton", "+AMMO", (0,1), (450,-130), (140,48), [ads("BulletAnimate_in")], pivot=(0,1), fs=20, key="ammo"),
+    button("ArmorButton", "USE ARMOR", (0,1), (110,-130), (170,48), [gp("usearmor")], pivot=(0,1), fs=20, navigable=False, key="armor"),
+    button("HealthButton", "+HEALTH", (0,1), (290,-130), (150,48), [ads("healthAnimate_in")], pivot=(0,1), fs=20, navigable=False, key="health"),
+    button("BulletButton", "+AMMO", (0,1), (450,-130), (140,48), [ads("BulletAnimate_in")], pivot=(0,1), fs=20, navigable=False, key="ammo"),
     {"name": "ArmorAds", "active": False, "components": [rt((0,1), pos=(110,-184), size=(150,30))]},
     # crosshair
     {"name": "crossHair1", "components": [rt((0.5,0.5), size=(44,44)), {"type": "Image", "color": [1,1,1,0.35], "raycastTarget": False}]},
@@ -258,10 +261,11 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      text("QuestLabel", "QUESTS DONE", (0.5,1), (-120,-150), (200,40), fs=24, align="MiddleRight", pivot=(0.5,1)),
      text("TxtQuest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
+     # first of the window's buttons: the keyboard focus starts here
+     button("NextMission", "NEXT MISSION", (0.5,0), (0,30), (230,70), [gp("NextMission")], pivot=(0.5,0), color=[0.15,0.45,0.2,0.95]),
      button("MedalButton", "VIDEO: +MEDALS", (0.5,0), (-170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("CoinsButton", "VIDEO: +CASH", (0.5,0), (170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("Replay", "REPLAY", (0.5,0), (-230,30), (210,70), [gp("Replay")], pivot=(0.5,0)),
-     button("NextMission", "NEXT MISSION", (0.5,0), (0,30), (230,70), [gp("NextMission")], pivot=(0.5,0), color=[0.15,0.45,0.2,0.95]),
      button("Home", "HOME", (0.5,0), (230,30), (210,70), [gp("Home")], pivot=(0.5,0)), end_cue("mission_complete")], size=(760,520)),
   window("GameOver", "MISSION FAILED", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),

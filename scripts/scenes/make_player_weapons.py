@@ -195,15 +195,19 @@ def rig_sounds_and_effects(rig):
     set_component(weapons, "WeaponSet", {"audio": "@.", "switchClip": "weapon_switch", "throwClip": "grenade_pin"})
 
 
-root = sys.argv[1]
-for scene in ("FpsTestLevel", "NpcTest", "NpcTestAttack"):
-    path = os.path.join(root, "assets/scenes", scene + ".json")
-    data = json.load(open(path))
-    n = rewrite(data["objects"])
-    if n == 0:
-        sys.exit(f"{path}: no gun found below a Weapon component")
-    for rig in (o for o in data["objects"] if o.get("name") == "FPS Player"):
-        rig_sounds_and_effects(rig)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+def main(root):
+    for scene in ("FpsTestLevel", "NpcTest", "NpcTestAttack"):
+        path = os.path.join(root, "assets/scenes", scene + ".json")
+        data = json.load(open(path))
+        n = rewrite(data["objects"])
+        if n == 0:
+            sys.exit(f"{path}: no gun found below a Weapon component")
+        for rig in (o for o in data["objects"] if o.get("name") == "FPS Player"):
+            rig_sounds_and_effects(rig)
+        with open(path, "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,7 +1,7 @@
 # The mission table: one entry per mission, in mission order. The mission scene's level list,
-# the mission table template and the menu's mission buttons are all written from this list:
+# the mission table template and the menu's mission list are all written from this list:
 # after changing it, run
-#   python3 scripts/scenes/make_mission_scene.py . && python3 scripts/scenes/make_menu_missions.py .
+#   python3 scripts/scenes/make_mission_scene.py . && python3 scripts/scenes/make_menu_level_panel.py . && python3 scripts/scenes/make_menu_scene.py .
 # "level" names the level template (assets/templates/NAME.json) the mission builds; a mission
 # whose template is not there yet gets no level (the level builder refuses it by name and
 # returns to the menu).

@@ -7,6 +7,7 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/UIService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -56,19 +57,17 @@ private:
     std::map<std::string, bool> moving_;
 };
 
-bool actionOf(const KeyBindings& bindings, const std::string& name, std::string& action, std::string& error) {
+// An action name stands for itself; a key name for every action it holds by default (the
+// arrows move the player and the UI's focus alike).
+bool actionsOf(const KeyBindings& bindings, const std::string& name, std::vector<std::string>& actions, std::string& error) {
+    actions.clear();
     if (bindings.isAction(name)) {
-        action = name;
+        actions.push_back(name);
         return true;
     }
-    for (const auto& [candidate, keys] : bindings.all()) {
-        for (const std::string& key : keys) {
-            if (key == name) {
-                action = candidate;
-                return true;
-            }
-        }
-    }
+    for (const auto& [candidate, keys] : bindings.all())
+        if (std::find(keys.begin(), keys.end(), name) != keys.end()) actions.push_back(candidate);
+    if (!actions.empty()) return true;
     error = "unknown key or action '" + name + "'";
     return false;
 }
@@ -230,21 +229,22 @@ void addInputScriptCommands(ScriptDriver& driver) {
     });
     auto keys = std::make_shared<const KeyBindings>();
     driver.addCommand("key", 1, 1, [keys](ScriptDriver& d, const std::vector<std::string>& args, std::string& error) {
-        std::string action;
-        if (!actionOf(*keys, args[0], action, error)) return false;
-        d.engine().service<ScriptKeys>().press(action, 1);
+        std::vector<std::string> actions;
+        if (!actionsOf(*keys, args[0], actions, error)) return false;
+        for (const std::string& action : actions) d.engine().service<ScriptKeys>().press(action, 1);
         return true;
     });
     driver.addCommand("hold", 2, 2, [keys](ScriptDriver& d, const std::vector<std::string>& args, std::string& error) {
-        std::string action;
-        if (!actionOf(*keys, args[0], action, error)) return false;
+        std::vector<std::string> actions;
+        if (!actionsOf(*keys, args[0], actions, error)) return false;
         char* end = nullptr;
         const double seconds = std::strtod(args[1].c_str(), &end);
         if (end == args[1].c_str() || *end != '\0' || !(seconds >= 0.0) || seconds > 3600.0) {
             error = "hold needs a number of seconds from 0 to 3600, got '" + args[1] + "'";
             return false;
         }
-        d.engine().service<ScriptKeys>().press(action, std::max<int64_t>(1, std::llround(seconds * 60.0)));
+        const int64_t frames = std::max<int64_t>(1, std::llround(seconds * 60.0));
+        for (const std::string& action : actions) d.engine().service<ScriptKeys>().press(action, frames);
         return true;
     });
 }

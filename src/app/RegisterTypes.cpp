@@ -8,6 +8,7 @@
 #include "game_state/RegisterGameStateTypes.h"
 #include "kits/RegisterKitTypes.h"
 #include "loading/RegisterLoadingTypes.h"
+#include "menu/RegisterMenuTypes.h"
 #include "mission/RegisterMissionTypes.h"
 
 namespace gw {
@@ -21,6 +22,7 @@ void registerGameTypes(ClassDB& classes) {
     registerHazardTypes(classes);
     registerAttackerTypes(classes);
     registerLoadingTypes(classes);
+    registerMenuTypes(classes);
 }
 
 } // namespace gw

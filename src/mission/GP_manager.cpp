@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game_state/AllMissionInfo.h"
 #include "game_state/PlayerPref.h"
+#include "game_state/Money.h"
 #include "game_state/PrefKeys.h"
 #include "game_state/hooks/DescribeHooks.h"
 #include "kits/adsdk/Advertisement.h"
@@ -468,7 +469,7 @@ void GP_manager::payMission(const Ref<Text>& cashText)
 {
     // Kills after the decision count in the statistics but not in the pay.
     const int32_t pay = missionPay(decidedKills_);
-    PlayerPref::TotalDoller = Prefs::GetInt(PrefKeys::TotalDoller) + pay;
+    PlayerPref::TotalDoller = Money::add(Prefs::GetInt(PrefKeys::TotalDoller), pay);
     setText(cashText, "+" + std::to_string(pay));
     Prefs::SetInt(PrefKeys::TotalDoller, PlayerPref::TotalDoller);
 }

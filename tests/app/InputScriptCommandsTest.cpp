@@ -61,6 +61,17 @@ TEST_F(InputScriptCommandsTest, KeyIsDownForOneFrameAndHoldForItsSeconds) {
     EXPECT_EQ(probe->frames, (std::vector<std::string>{"jump!", "-", "jump!+back!", "crouch!+forward", "forward", "forward", "-", "-"}));
 }
 
+// A key bound to two actions holds both: the up arrow walks forward and moves the UI's focus.
+TEST_F(InputScriptCommandsTest, KeyOfSeveralActionsPressesThemAll) {
+    ASSERT_EQ(run("key Up\n"), "");
+    InputActions& input = engine.service<InputActions>();
+    engine.frame();
+    EXPECT_TRUE(input.held("ui_up"));
+    EXPECT_GT(input.move().y, 0.5f);
+    engine.frame();
+    EXPECT_FALSE(input.held("ui_up"));
+}
+
 TEST_F(InputScriptCommandsTest, UnknownKeysAndBadDurationsStopTheScript) {
     EXPECT_NE(run("key Hyperspace\n").find("input.gws:1"), std::string::npos);
     EXPECT_NE(run("hold W soon\n").find("seconds"), std::string::npos);

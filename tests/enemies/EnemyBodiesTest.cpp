@@ -93,6 +93,7 @@ TEST_F(EnemyBodiesTest, EverythingThatCanBeShotOrCanAttackDrawsABody) {
     for (const auto& entry : std::filesystem::directory_iterator(engine.assetsDir() / "templates")) {
         if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
+        if (name.rfind("menu_", 0) == 0) continue; // the menu's panels: they name the menu scene's objects
         SCOPED_TRACE(name);
         BuildResult built = engine.scenes().loader().buildTemplate(name);
         ASSERT_TRUE(built.ok()) << built.errorText();

@@ -214,6 +214,18 @@ TEST_F(MissionTest, DyingWithThreeKillsPaysEighteen)
     EXPECT_EQ(gp().outcome(), Outcome::Failed);
 }
 
+TEST_F(MissionTest, PayOnAFullPurseStopsAtTheTop)
+{
+    Prefs::SetInt(PrefKeys::TotalDoller, 2147483640);
+    startMission();
+    introOver();
+    kill(1);
+    PlayerPref::IsGameOver = true;
+    gp().GameOver();  // pays 14
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::TotalDoller), 2147483647);
+    EXPECT_EQ(PlayerPref::TotalDoller, 2147483647);
+}
+
 TEST_F(MissionTest, OneOutcomePerMission)
 {
     // Kills after the deciding one count in the statistics but never pay or complete again.

@@ -38,6 +38,13 @@ inline constexpr std::string_view Crouch = "crouch";
 inline constexpr std::string_view Grenade = "grenade";
 inline constexpr std::string_view Use = "use";
 inline constexpr std::string_view Switch = "switch";
+inline constexpr std::string_view Back = "back";
+// Moving the UI's keyboard focus and pressing the focused control (see UIService.h).
+inline constexpr std::string_view UiUp = "ui_up";
+inline constexpr std::string_view UiDown = "ui_down";
+inline constexpr std::string_view UiLeft = "ui_left";
+inline constexpr std::string_view UiRight = "ui_right";
+inline constexpr std::string_view UiSubmit = "ui_submit";
 } // namespace InputAction
 
 class InputActions : public EngineService {
@@ -47,6 +54,8 @@ public:
 
     void setMove(InputSource source, glm::vec2 value);
     glm::vec2 move() const;
+    // What one source holds of the stick (a pad's left stick: InputSource::Controller).
+    glm::vec2 move(InputSource source) const { return move_[static_cast<int>(source)]; }
     void addLook(InputSource source, glm::vec2 delta);
     glm::vec2 look() const { return look_; }
 
@@ -58,6 +67,11 @@ public:
     // Drops everything one source holds (its stick level and buttons), e.g. when the touch
     // controls are hidden under a finger. Releases show as edges like any other.
     void releaseAll(InputSource source);
+
+    // True while the window holds the mouse for looking (play); the UI then leaves the
+    // arrows and the submit key to the game. The window sets it each frame.
+    void setPointerCaptured(bool captured) { pointerCaptured_ = captured; }
+    bool pointerCaptured() const { return pointerCaptured_; }
 
     void endFrame() override;
 
@@ -74,6 +88,7 @@ private:
     glm::vec2 move_[kInputSourceCount]{};
     glm::vec2 look_{0.0f, 0.0f};
     std::vector<Button> buttons_;
+    bool pointerCaptured_ = false;
 };
 
 } // namespace gw

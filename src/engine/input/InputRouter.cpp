@@ -221,6 +221,7 @@ bool InputRouter::captureAllowed() const { return playerOpen_ && !ModalWindow::A
 void InputRouter::setCaptured(bool captured) {
     if (captured == captured_) return;
     captured_ = captured;
+    engine_.service<InputActions>().setPointerCaptured(captured);
     if (!captured) setKey("Mouse1", false); // a held trigger lets go with the mouse
     if (onCaptureChanged) onCaptureChanged(captured);
 }

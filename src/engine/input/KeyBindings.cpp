@@ -17,13 +17,20 @@ KeyBindings::KeyBindings() {
         {"reload", {"R", "Pad X"}},
         {"jump", {"Space", "Pad A"}},
         {"sprint", {"Left Shift", "Pad LeftStick"}},
-        {"crouch", {"C", "Left Ctrl", "Pad B"}},
+        {"crouch", {"C", "Left Ctrl", "Pad RightStick"}},
         {"leanleft", {"Q"}},
         {"leanright", {"X"}},
         {"grenade", {"G", "Pad RightShoulder"}},
         {"use", {"E", "Pad Y"}},
         {"switch", {"Tab", "WheelUp", "WheelDown", "Pad LeftShoulder"}},
-        {"back", {"Escape", "AC Back", "Pad Back", "Pad Start"}},
+        {"back", {"Escape", "AC Back", "Pad B", "Pad Back", "Pad Start"}},
+        // The arrows are movement keys too: the UI takes them only while the mouse is not
+        // captured and something on screen can hold the focus (see UIService.h).
+        {"ui_up", {"Up", "Pad Up"}},
+        {"ui_down", {"Down", "Pad Down"}},
+        {"ui_left", {"Left", "Pad Left"}},
+        {"ui_right", {"Right", "Pad Right"}},
+        {"ui_submit", {"Return", "Keypad Enter", "Pad A"}},
         // the HUD buttons a player with a captured mouse cannot click
         {"armor", {"1"}},
         {"health", {"2"}},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +31,17 @@ Platform::~Platform() = default;
 
 void Platform::setBackend(std::unique_ptr<PlatformBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessPlatform>();
+}
+
+bool Platform::networkReachable() {
+    const std::optional<std::string> mode = engine_.service<Settings>().text("network");
+    if (mode && *mode == "online") return true;
+    if (mode && *mode == "offline") return false;
+    if (mode && *mode != "auto" && !badNetworkSettingReported_) {
+        badNetworkSettingReported_ = true;
+        Log::warning("platform: setting network = \"{}\" is not auto, online or offline; using auto", *mode);
+    }
+    return backend_->networkReachable();
 }
 
 const std::vector<QualityLevel>& Platform::qualityLevels() {

@@ -50,7 +50,11 @@ public:
     bool OpenURL(std::string_view url);
     void Share(std::string_view subject, std::string_view text);
     void Quit();
-    bool networkReachable() { return backend_->networkReachable(); }
+    // The device's reachability, unless the setting "network" says otherwise: "auto" (or
+    // unset) asks the backend (the desktop's network interfaces; headless: unreachable),
+    // "online" and "offline" force the answer, so a player or a test can see either variant
+    // of the screens that depend on it. Another value is logged once and read as "auto".
+    bool networkReachable();
 
     // The engine's quality-level list: "Very Low", "Low", "Medium", "High", "Very High",
     // "Ultra" (indices 0..5). The settings screen switches between 3 and 4.
@@ -67,6 +71,7 @@ private:
     Engine& engine_;
     std::unique_ptr<PlatformBackend> backend_;
     int quality_ = 3;
+    bool badNetworkSettingReported_ = false;
 };
 
 } // namespace gw

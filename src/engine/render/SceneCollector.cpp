@@ -132,10 +132,10 @@ void SceneCollector::collect(RenderQueue& queue, std::vector<CameraView>& camera
     }
 
     for (ParticleBurst* burst : registry.bursts) {
-        for (int plays = burst->takePendingPlays(); plays > 0; --plays) {
+        auto emit = [&](glm::vec3 position, glm::vec3 direction) {
             BurstSettings b;
-            b.position = burst->transform().position();
-            b.direction = burst->transform().up();
+            b.position = position;
+            b.direction = direction;
             b.spread = burst->spread;
             b.color = burst->color;
             b.endColor = burst->endColor;
@@ -148,7 +148,9 @@ void SceneCollector::collect(RenderQueue& queue, std::vector<CameraView>& camera
             b.additive = burst->additive;
             b.layer = static_cast<std::uint32_t>(burst->gameObject()->layer());
             particles_.emit(b, quality.particleScale);
-        }
+        };
+        for (int plays = burst->takePendingPlays(); plays > 0; --plays) emit(burst->transform().position(), burst->transform().up());
+        for (const ParticleBurst::Placed& p : burst->takePlacedPlays()) emit(p.position, p.up);
     }
     particles_.step(static_cast<float>(nsToSeconds(engine_.clock().deltaNs())));
     particles_.appendTo(queue);

@@ -119,6 +119,22 @@ void UiRenderer::image(const UiRect& rect, unsigned texture, const glm::vec4& co
     vertex(x1, y0, u1, v0, color);
 }
 
+void UiRenderer::frame(const UiRect& r, float t, const glm::vec4& color) {
+    quad({r.x, r.y, r.width, t}, color);
+    quad({r.x, r.y + r.height - t, r.width, t}, color);
+    quad({r.x, r.y + t, t, r.height - 2.0f * t}, color);
+    quad({r.x + r.width - t, r.y + t, t, r.height - 2.0f * t}, color);
+}
+
+void UiRenderer::focusFrame(const UiRect& rect, float thickness) {
+    const float t = std::max(2.0f, std::round(thickness));
+    const float edge = std::max(1.0f, std::round(t * 0.5f));
+    const UiRect inner{rect.x - t, rect.y - t, rect.width + 2.0f * t, rect.height + 2.0f * t};
+    const UiRect outer{inner.x - edge, inner.y - edge, inner.width + 2.0f * edge, inner.height + 2.0f * edge};
+    frame(outer, edge, {0.02f, 0.02f, 0.03f, 0.9f});
+    frame(inner, t, {1.0f, 0.82f, 0.18f, 1.0f});
+}
+
 // A clockwise sweep from twelve o'clock, as a fan of thin triangles clipped to the rectangle.
 void UiRenderer::radial(const UiRect& rect, float fill, const glm::vec4& color, float u0, float v0, float u1, float v1) {
     const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;

@@ -45,6 +45,9 @@ public:
     // the em height. Lines break on '\n' only.
     void text(const UiRect& rect, std::string_view text, float pixelSize, const glm::vec4& color,
               UiAlign align = UiAlign::Left);
+    // The keyboard focus around a control: a bright frame `thickness` pixels wide just outside
+    // `rect`, edged in dark so it shows on light and dark widgets alike.
+    void focusFrame(const UiRect& rect, float thickness);
     // Draws what was collected and empties the lists.
     void flush();
     // Items collected since begin() (panels, images, text runs), for the frame overlay.
@@ -57,6 +60,7 @@ private:
     };
     void vertex(float x, float y, float u, float v, const glm::vec4& c);
     void useTexture(unsigned texture);
+    void frame(const UiRect& rect, float thickness, const glm::vec4& color);
     void radial(const UiRect& rect, float fill, const glm::vec4& color, float u0, float v0, float u1, float v1);
 
     const GlApi& gl_;

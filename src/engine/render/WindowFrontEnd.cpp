@@ -307,6 +307,9 @@ void WindowFrontEnd::drawUi() {
         }
         }
     }
+    UIRect focus;
+    float focusScale = 1.0f;
+    if (service->focusFrame(focus, focusScale)) ui_->focusFrame({focus.x, focus.y, focus.w, focus.h}, 4.0f * focusScale);
 }
 
 void WindowFrontEnd::drawGui() {

@@ -7,7 +7,14 @@ namespace gw {
 
 GW_REGISTER_COMPONENT(Selectable)
 
-void Selectable::describe(TypeBuilder<Selectable>& t) { t.field("interactable", &Selectable::interactable); }
+void Selectable::describe(TypeBuilder<Selectable>& t) {
+    t.field("interactable", &Selectable::interactable)
+        .field("navigable", &Selectable::navigable)
+        .field("navUp", &Selectable::navUp)
+        .field("navDown", &Selectable::navDown)
+        .field("navLeft", &Selectable::navLeft)
+        .field("navRight", &Selectable::navRight);
+}
 
 bool Selectable::acceptsInput() const {
     if (!interactable || !isActiveAndEnabled()) return false;

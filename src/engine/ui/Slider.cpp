@@ -79,6 +79,14 @@ void Slider::onPointerDrag(const PointerEvent& e) {
     if (acceptsInput()) setFromPointer(e);
 }
 
+bool Slider::onNavigate(NavDirection direction) {
+    if (direction != NavDirection::Left && direction != NavDirection::Right) return false;
+    if (!acceptsInput()) return true; // a focused slider keeps left and right even when locked
+    const float step = wholeNumbers() ? 1.0f : (maxValue() - minValue()) * 0.1f;
+    setValue(value() + (direction == NavDirection::Right ? step : -step));
+    return true;
+}
+
 void Slider::showValue() const {
     const float t = rules().normalized();
     if (RectTransform* fill = fillRect.get()) {

@@ -3,7 +3,8 @@
 // numbers). Its listeners (onValueChanged, the new value as a float) hear every change of
 // value, from dragging or from code. Dragging along the slider's width sets the value by
 // the pointer's place (left end = minValue). `fillRect` and `handleRect`, when set, are
-// stretched / placed to show the value.
+// stretched / placed to show the value. Left and right on a focused slider step the value by
+// 1 with whole numbers, else by a tenth of the range.
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SliderValue.h"
@@ -40,6 +41,7 @@ public:
 
     void onPointerDown(const PointerEvent& e) override;
     void onPointerDrag(const PointerEvent& e) override;
+    bool onNavigate(NavDirection direction) override;
 
 protected:
     void Awake() override;

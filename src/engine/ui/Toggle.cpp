@@ -38,6 +38,10 @@ void Toggle::onPointerClick(const PointerEvent&) {
     if (acceptsInput()) setIsOn(!isOn_);
 }
 
+void Toggle::onSubmit() {
+    if (acceptsInput()) setIsOn(!isOn_);
+}
+
 void Toggle::showGraphic() const {
     if (Graphic* g = graphic.get()) g->setEnabled(isOn_);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Toggle: an on/off switch. Its listeners (onValueChanged, the new state as a bool) hear
 // every change of state, whether a click or code made it; setting the state it already has
-// is no change. `graphic` (usually the check mark) is enabled while on.
+// is no change. `graphic` (usually the check mark) is enabled while on. The submit key on a
+// focused toggle flips it, as a click does.
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -27,6 +28,7 @@ public:
     int addListener(std::function<void(bool)> listener);
 
     void onPointerClick(const PointerEvent& e) override;
+    void onSubmit() override;
 
 protected:
     void Awake() override;

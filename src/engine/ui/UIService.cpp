@@ -4,7 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputActions.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -68,6 +70,8 @@ void UIService::update() {
     hits_.clear();
     receivers_.clear();
     canvases_.clear();
+    nav_.clear();
+    windowParents_.clear();
     widgets_ = 0;
     Engine* engine = Engine::currentOrNull();
     if (!engine) return;
@@ -76,6 +80,7 @@ void UIService::update() {
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : canvases_) layoutCanvas(*canvas);
+    keepFocusValid();
 }
 
 void UIService::layoutCanvas(Canvas& canvas) {
@@ -83,7 +88,7 @@ void UIService::layoutCanvas(Canvas& canvas) {
     if (!root.activeInHierarchy()) return;
     const float scale = canvas.scaleFactorFor(screenW_, screenH_);
     const UIRect full = RectLayout::canvasRect(screenW_, screenH_, scale);
-    Walk w{scale, 1.0f, {0.0f, 0.0f}, 1.0f, true, true, true, canvas.touchOnly, -1};
+    Walk w{scale, 1.0f, {0.0f, 0.0f}, 1.0f, true, true, true, canvas.touchOnly, -1, -1};
     // The canvas covers the screen whatever its own rectangle says.
     if (auto rt = root.GetComponent<RectTransform>()) rt->setComputed(full, RectLayout::toScreen(full, screenH_, scale));
     walk(root, full, w);
@@ -95,6 +100,8 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     RectTransform* rt = nullptr;
     Selectable* control = nullptr;
     bool isCanvas = false;
+    bool hasGroup = false;
+    bool catchesPointers = false;
     // Type tables instead of dynamic casts: this runs for every widget every frame.
     const UITypeSet& t = uiTypes();
     for (const auto& c : g.components()) {
@@ -105,6 +112,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         } else if (type.isA(t.group)) {
             if (!comp->enabled()) continue;
             const auto* group = static_cast<CanvasGroup*>(comp);
+            hasGroup = true;
             w.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
             w.blocks = w.blocks && group->blocksRaycasts;
             w.interactable = w.interactable && group->interactable;
@@ -114,7 +122,14 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
             w.touchOnly = w.touchOnly || static_cast<Canvas*>(comp)->touchOnly;
         } else if (!control && comp->enabled() && type.isA(t.selectable)) {
             control = static_cast<Selectable*>(comp);
+        } else if (comp->enabled() && type.isA(t.graphic) && static_cast<Graphic*>(comp)->raycastTarget) {
+            catchesPointers = true;
         }
+    }
+    // A panel that fades as one and stops pointers: a window, if controls turn up inside it.
+    if (hasGroup && catchesPointers && !control && w.blocks && w.raycaster) {
+        windowParents_.push_back(w.window);
+        w.window = static_cast<int>(windowParents_.size()) - 1;
     }
     // A canvas, nested ones too, covers what it is in.
     if (rt && !isCanvas) {
@@ -133,6 +148,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     if (control) {
         w.receiver = static_cast<int>(receivers_.size());
         receivers_.push_back({Ref<Selectable>(control), control, w.scale * w.zoom});
+        nav_.push_back({screen, w.window, control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster});
         ++widgets_;
         if (w.blocks && w.raycaster)
             hits_.push_back({screen, w.receiver, w.interactable && control->interactable, w.touchOnly});
@@ -192,6 +208,7 @@ bool UIService::capturing(int pointerId) const {
 
 bool UIService::pointerDown(int pointerId, glm::vec2 position) {
     if (pointerId >= 0) fingerSeen_ = true;
+    focusShown_ = false; // the pointer's user sees what they press; no focus frame
     if (captureOf(pointerId)) pointerUp(pointerId, position); // a lost release
     update();
     const std::vector<HitCandidate>& hits = hitsFor(pointerId);
@@ -199,6 +216,7 @@ bool UIService::pointerDown(int pointerId, glm::vec2 position) {
     const int r = HitTester::pick(hits, position.x, position.y);
     Selectable* s = r >= 0 ? receivers_[r].control.get() : nullptr;
     if (!s || !s->acceptsInput()) return true;
+    if (s->navigable) focused_ = receivers_[r].control;
     captures_.push_back({pointerId, receivers_[r].control, position, position, receivers_[r].scale});
     s->pointerPressed();
     s->onPointerDown({pointerId, position, position, {0.0f, 0.0f}, receivers_[r].scale});
@@ -241,6 +259,190 @@ void UIService::releaseAll() {
     for (const Capture& c : held) pointerUp(c.pointerId, c.lastPosition);
 }
 
+// ---- keyboard and pad focus ----
+
+bool UIService::insideWindow(int window, int scope) const {
+    for (int w = window; w >= 0; w = windowParents_[static_cast<std::size_t>(w)])
+        if (w == scope) return true;
+    return false;
+}
+
+std::vector<int> UIService::focusable(int* window) const {
+    std::vector<int> out;
+    int scope = -1;
+    for (std::size_t r = 0; r < nav_.size(); ++r) {
+        const NavCandidate& c = nav_[r];
+        if (!c.eligible || !receivers_[r].control || c.rect.w <= 0.0f || c.rect.h <= 0.0f) continue;
+        const float cx = c.rect.x + c.rect.w * 0.5f, cy = c.rect.y + c.rect.h * 0.5f;
+        if (cx < 0.0f || cy < 0.0f || cx > screenW_ || cy > screenH_) continue;
+        // Covered: something drawn over the control's centre takes the pointer there.
+        const int top = HitTester::top(hits_, cx, cy);
+        if (top < 0 || hits_[static_cast<std::size_t>(top)].receiver != static_cast<int>(r)) continue;
+        out.push_back(static_cast<int>(r));
+        scope = std::max(scope, c.window);
+    }
+    if (scope >= 0)
+        std::erase_if(out, [&](int r) { return !insideWindow(nav_[static_cast<std::size_t>(r)].window, scope); });
+    if (window) *window = scope;
+    return out;
+}
+
+void UIService::setFocus(Selectable* control, bool shown) {
+    focused_ = Ref<Selectable>(control);
+    focusShown_ = shown;
+    focusMovedAtNs_ = -1;
+}
+
+void UIService::focus(Selectable* control) {
+    setFocus(control, true);
+    update();
+}
+
+void UIService::keepFocusValid() {
+    if (!focusShown_) return;
+    const std::vector<int> list = focusable();
+    Selectable* current = focused_.get();
+    for (int r : list)
+        if (receivers_[static_cast<std::size_t>(r)].control.get() == current) return;
+    focused_ = list.empty() ? Ref<Selectable>() : receivers_[static_cast<std::size_t>(list.front())].control;
+    if (Engine* engine = Engine::currentOrNull(); engine && focused_) focusMovedAtNs_ = engine->clock().unscaledNs();
+}
+
+namespace {
+
+float gapBetween(float aMin, float aMax, float bMin, float bMax) { return std::max({0.0f, bMin - aMax, aMin - bMax}); }
+
+// How far `to` lies from `from` going `direction` (smaller is nearer), or a negative number
+// when it does not lie that way. Screen space: y runs down.
+float distanceToward(const UIRect& from, const UIRect& to, NavDirection direction) {
+    const glm::vec2 a{from.x + from.w * 0.5f, from.y + from.h * 0.5f};
+    const glm::vec2 b{to.x + to.w * 0.5f, to.y + to.h * 0.5f};
+    const bool horizontal = direction == NavDirection::Left || direction == NavDirection::Right;
+    const float sign = direction == NavDirection::Right || direction == NavDirection::Down ? 1.0f : -1.0f;
+    const float along = horizontal ? (b.x - a.x) * sign : (b.y - a.y) * sign;
+    if (along <= 1.0f) return -1.0f;
+    const float edge = horizontal ? gapBetween(from.x, from.xMax(), to.x, to.xMax()) : gapBetween(from.y, from.yMax(), to.y, to.yMax());
+    // Sideways: a control in the same row or column beats a nearer one off to the side.
+    const float side = horizontal ? gapBetween(from.y, from.yMax(), to.y, to.yMax()) : gapBetween(from.x, from.xMax(), to.x, to.xMax());
+    const float offset = horizontal ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
+    return edge + 3.0f * side + 0.1f * offset;
+}
+
+} // namespace
+
+void UIService::navigate(NavDirection direction) {
+    update();
+    const std::vector<int> list = focusable();
+    if (list.empty()) return;
+    Selectable* current = focused_.get();
+    int at = -1;
+    for (int r : list)
+        if (receivers_[static_cast<std::size_t>(r)].control.get() == current) at = r;
+    if (!focusShown_ || at < 0) {
+        // The first key only shows where the focus is.
+        setFocus(at >= 0 ? current : receivers_[static_cast<std::size_t>(list.front())].control.get(), true);
+        return;
+    }
+    focusMovedAtNs_ = -1; // the player has seen where the focus is
+    if (current->onNavigate(direction)) return;
+    const Ref<Selectable>* named = direction == NavDirection::Up     ? &current->navUp
+                                   : direction == NavDirection::Down ? &current->navDown
+                                   : direction == NavDirection::Left ? &current->navLeft
+                                                                     : &current->navRight;
+    if (Selectable* next = named->get()) {
+        for (int r : list)
+            if (receivers_[static_cast<std::size_t>(r)].control.get() == next) setFocus(next, true);
+        return;
+    }
+    const UIRect& from = nav_[static_cast<std::size_t>(at)].rect;
+    int best = -1;
+    float bestDistance = 0.0f;
+    for (int r : list) {
+        if (r == at) continue;
+        const float d = distanceToward(from, nav_[static_cast<std::size_t>(r)].rect, direction);
+        if (d >= 0.0f && (best < 0 || d < bestDistance)) {
+            best = r;
+            bestDistance = d;
+        }
+    }
+    if (best >= 0) setFocus(receivers_[static_cast<std::size_t>(best)].control.get(), true);
+}
+
+void UIService::submit() {
+    update();
+    const std::vector<int> list = focusable();
+    if (list.empty()) return;
+    Selectable* current = focused_.get();
+    const bool reachable = std::any_of(list.begin(), list.end(), [&](int r) { return receivers_[static_cast<std::size_t>(r)].control.get() == current; });
+    if (!focusShown_ || !reachable) {
+        setFocus(reachable ? current : receivers_[static_cast<std::size_t>(list.front())].control.get(), true);
+        return;
+    }
+    if (focusMovedAtNs_ >= 0) {
+        Engine* engine = Engine::currentOrNull();
+        if (engine && engine->clock().unscaledNs() - focusMovedAtNs_ < secondsToNs(kSettleSeconds)) return;
+    }
+    current->onSubmit();
+}
+
+void UIService::afterUpdate() {
+    Engine* engine = Engine::currentOrNull();
+    InputActions* input = engine ? engine->findService<InputActions>() : nullptr;
+    if (!input) return;
+    struct Key {
+        std::string_view action;
+        NavDirection direction;
+    };
+    static constexpr Key kArrows[] = {{InputAction::UiUp, NavDirection::Up},
+                                      {InputAction::UiDown, NavDirection::Down},
+                                      {InputAction::UiLeft, NavDirection::Left},
+                                      {InputAction::UiRight, NavDirection::Right}};
+    // The stick as a d-pad: held while pushed that way, pressed on the frame it got there.
+    const glm::vec2 stick = input->move(InputSource::Controller);
+    const bool stickNow[4] = {stick.y > kStickPush, stick.y < -kStickPush, stick.x < -kStickPush, stick.x > kStickPush};
+    bool stickPressed[4];
+    for (int d = 0; d < 4; ++d) {
+        stickPressed[d] = stickNow[d] && !stickHeld_[d];
+        stickHeld_[d] = stickNow[d];
+    }
+    const bool submitting = input->pressed(InputAction::UiSubmit);
+    bool anyKey = submitting;
+    for (const Key& k : kArrows) anyKey = anyKey || input->held(k.action) || input->pressed(k.action) || stickNow[static_cast<int>(k.direction)];
+    if (!anyKey) return;
+    if (input->pointerCaptured()) {
+        // In play the arrows walk; a window up (the game frozen under it) still takes them.
+        update();
+        int window = -1;
+        if (focusable(&window).empty() || window < 0) return;
+    }
+    const int64_t now = engine->clock().unscaledNs();
+    for (const Key& k : kArrows) {
+        const int d = static_cast<int>(k.direction);
+        int64_t& repeatAt = repeatAtNs_[d];
+        if (input->pressed(k.action) || stickPressed[d]) {
+            navigate(k.direction);
+            repeatAt = now + secondsToNs(kRepeatDelaySeconds);
+        } else if ((input->held(k.action) || stickNow[d]) && now >= repeatAt) {
+            navigate(k.direction);
+            repeatAt = now + secondsToNs(kRepeatEverySeconds);
+        }
+    }
+    if (submitting) submit();
+}
+
+bool UIService::focusFrame(UIRect& rect, float& scale) const {
+    if (!focusShown_) return false;
+    const Selectable* current = focused_.get();
+    if (!current) return false;
+    for (std::size_t r = 0; r < receivers_.size(); ++r) {
+        if (receivers_[r].control.get() != current) continue;
+        rect = nav_[r].rect;
+        scale = receivers_[r].scale;
+        return true;
+    }
+    return false;
+}
+
 void UIService::sceneUnloading(Scene&) {
     for (const Capture& c : captures_)
         if (Selectable* s = c.control.get()) s->pointerReleased();
@@ -249,6 +451,8 @@ void UIService::sceneUnloading(Scene&) {
     hits_.clear();
     receivers_.clear();
     canvases_.clear();
+    nav_.clear();
+    windowParents_.clear();
 }
 
 void UIService::buttonClicked() {

@@ -15,16 +15,40 @@
 //
 // The screen defaults to the reference 1280 x 720; the window sets its real size.
 //
+// Keys and pads (the input actions "ui_up", "ui_down", "ui_left", "ui_right", "ui_submit",
+// read after the components' Update): one control at a time holds the focus.
+//  - Focusable: a navigable control that accepts input, on a canvas whose raycaster is on,
+//    inside no canvas group that blocks pointers, with its centre on screen and not covered
+//    there by anything drawn over it.
+//  - Windows: an object with a canvas group and a graphic that catches pointers, holding
+//    focusable controls, is a window. While one is on screen only the controls of the top-most
+//    (the last drawn) can hold the focus; what is under it cannot.
+//  - The first focus key shows the focus (on the control that had it, else the first
+//    focusable one in hierarchy order) and does nothing else. Then an arrow moves it to the
+//    nearest focusable control in that direction (the control's own navUp/... neighbour first;
+//    a slider keeps left and right to change its value); nothing in that direction keeps it.
+//    Submit calls the focused control's onSubmit (a button clicks, a toggle flips). An arrow
+//    held down repeats after kRepeatDelaySeconds, every kRepeatEverySeconds (real time). A
+//    pad's left stick pushed past kStickPush works as its d-pad.
+//  - When the focused control stops being focusable (hidden, covered by a window that
+//    opened, its window closed), the focus goes to the first focusable control, if any. A
+//    submit within kSettleSeconds (real time) of such a move is ignored, so a jump on the pad
+//    (also its A) as an end window opens does not press the window's first button.
+//  - A mouse press or a touch hides the focus; the control pressed takes it.
+//  - While the mouse is captured for play (and no window is up), or nothing can hold the
+//    focus, the UI does nothing with the keys (the arrows are also movement keys).
 // Every click a button delivers (pointer, keys or script) plays clickClip() as an interface
 // sound (see AudioService::playInterface), in every scene, with nothing to place in it.
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/HitTester.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIDrawItem.h"
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,7 +58,6 @@ namespace gw {
 class Canvas;
 class Engine;
 class GameObject;
-class Selectable;
 
 class UIService : public EngineService {
 public:
@@ -66,6 +89,26 @@ public:
     // (id -1) never sets it.
     bool fingerSeen() const { return fingerSeen_; }
 
+    // The focused control, whether its frame is shown or not (nullptr when none).
+    Selectable* focused() const { return focused_.get(); }
+    // True while the focus frame is drawn (keys or a pad moved it since the last pointer).
+    bool focusShown() const { return focusShown_ && focused_; }
+    // Where the window draws the focus frame (screen pixels) and the focused control's scale
+    // (screen pixels per canvas unit); false when no frame is shown.
+    bool focusFrame(UIRect& rect, float& scale) const;
+    // Gives `control` the focus and shows it (a window's default control, say); it keeps it
+    // only while it can hold it.
+    void focus(Selectable* control);
+    // Focus moves as the keys make them (the input step calls these with the pressed actions).
+    void navigate(NavDirection direction);
+    void submit();
+
+    static constexpr double kSettleSeconds = 0.3;
+    static constexpr double kRepeatDelaySeconds = 0.45;
+    static constexpr double kRepeatEverySeconds = 0.12;
+    static constexpr float kStickPush = 0.6f;
+
+    void afterUpdate() override;
     // "ui_click" unless set; empty: clicks are silent.
     void setClickClip(std::string clip) { clickClip_ = std::move(clip); }
     // Asked at each click whether sound is on (the game's sound setting); none: always on.
@@ -88,6 +131,12 @@ private:
         bool raycaster;
         bool touchOnly;
         int receiver;
+        int window; // innermost window around the subtree, -1 for none
+    };
+    struct NavCandidate {
+        UIRect rect; // screen pixels
+        int window;
+        bool eligible; // navigable, interactable, reachable by pointers
     };
     struct Receiver {
         Ref<Selectable> control;
@@ -107,6 +156,12 @@ private:
     int pickReceiver(glm::vec2 position, int pointerId = 0);
     // The hit list a pointer sees (the mouse skips touch-only canvases).
     const std::vector<HitCandidate>& hitsFor(int pointerId);
+    // From the last layout: the receivers that can hold the focus now, in hierarchy order.
+    // `window` (when given) is the window they are in, -1 for none.
+    std::vector<int> focusable(int* window = nullptr) const;
+    bool insideWindow(int window, int scope) const;
+    void keepFocusValid();
+    void setFocus(Selectable* control, bool shown);
 
     float screenW_ = 1280.0f;
     float screenH_ = 720.0f;
@@ -115,6 +170,13 @@ private:
     std::vector<Receiver> receivers_;
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;
+    std::vector<NavCandidate> nav_;
+    std::vector<int> windowParents_; // per window, the window around it or -1
+    Ref<Selectable> focused_;
+    bool focusShown_ = false;
+    int64_t focusMovedAtNs_ = -1; // real time of the last move the keys did not make; -1 none
+    int64_t repeatAtNs_[4] = {0, 0, 0, 0}; // per NavDirection, real time of a held arrow's next step
+    bool stickHeld_[4] = {false, false, false, false}; // per NavDirection, the pad's stick that way
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
     Engine* engine_ = nullptr;

@@ -7,7 +7,6 @@
 #include "kits/fps/KitLinks.h"
 
 #include <glm/geometric.hpp>
-#include <glm/gtx/quaternion.hpp>
 
 namespace gw {
 
@@ -42,12 +41,11 @@ void WeaponEffects::ShowImpact(glm::vec3 point, glm::vec3 normal, bool target, b
         lastTargetHitTime = Time::time();
     }
     GameObject* fx = flesh ? blood.get() : sparks.get();
-    if (fx == nullptr) return;
+    ParticleBurst* burst = fx ? fx->GetComponent<ParticleBurst>().get() : nullptr;
+    if (burst == nullptr) return;
     const float length = glm::length(normal);
     const glm::vec3 up = length > 1e-4f ? normal / length : glm::vec3(0.f, 1.f, 0.f);
-    fx->transform().setPosition(point + up * 0.03f); // just off the surface, not inside it
-    fx->transform().setRotation(glm::rotation(glm::vec3(0.f, 1.f, 0.f), up));
-    if (ParticleBurst* burst = fx->GetComponent<ParticleBurst>().get()) burst->Play();
+    burst->PlayAt(point + up * 0.03f, up);  // just off the surface, not inside it
 }
 
 } // namespace gw

@@ -5,7 +5,8 @@
 //
 // ShowImpact(point, normal, target, flesh) marks where a round of the player landed: blood
 // (on a body) or sparks (anything else) thrown off the surface along `normal`, each a
-// ParticleBurst on the objects `blood` and `sparks`, moved there and played. A round that hit
+// ParticleBurst on the objects `blood` and `sparks`, played there (every pellet of a shotgun
+// marks its own place). A round that hit
 // something the player fights (target) counts in targetHits and stamps lastTargetHitTime
 // (scaled seconds), which the HUD's hit marker watches.
 

@@ -12,6 +12,8 @@ class TouchButton : public Selectable {
     GW_COMPONENT(TouchButton, Selectable)
 public:
     static void describe(TypeBuilder<TouchButton>& t);
+    // Fingers only: the keyboard focus passes over it.
+    TouchButton() { navigable = false; }
 
     std::string action;
 

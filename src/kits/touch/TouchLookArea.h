@@ -10,6 +10,8 @@ class TouchLookArea : public Selectable {
     GW_COMPONENT(TouchLookArea, Selectable)
 public:
     static void describe(TypeBuilder<TouchLookArea>& t);
+    // Fingers only: the keyboard focus passes over it.
+    TouchLookArea() { navigable = false; }
 
     float sensitivity = 1.0f;
 

@@ -17,6 +17,8 @@ class TouchStick : public Selectable {
     GW_COMPONENT(TouchStick, Selectable)
 public:
     static void describe(TypeBuilder<TouchStick>& t);
+    // Fingers only: the keyboard focus passes over it.
+    TouchStick() { navigable = false; }
 
     float radius = 80.0f; // canvas units
     float deadZone = 0.1f;

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,32 @@ TEST(PlatformTest, OnlyHttpAndHttpsAddressesAreWebAddresses) {
                           Case{"--help", false}, Case{"https://-oProxy/", false}, Case{"example.com", false},
                           Case{"", false}}) {
         EXPECT_EQ(Platform::isWebAddress(c.url), c.ok) << c.url;
+    }
+}
+
+// The "network" setting forces either answer; "auto", unset or nonsense ask the backend.
+TEST(PlatformTest, NetworkSettingForcesReachability) {
+    class Online : public PlatformBackend {
+    public:
+        void openUrl(const std::string&) override {}
+        void share(const std::string&, const std::string&) override {}
+        bool networkReachable() override { return true; }
+        void setFullScreen(bool) override {}
+        bool fullScreen() const override { return false; }
+    };
+    struct Case {
+        const char* setting;  // nullptr: not set
+        bool headless;        // the built-in backend: unreachable
+        bool online;          // a backend that reaches the network
+    };
+    for (const Case& c : {Case{nullptr, false, true}, Case{"auto", false, true}, Case{"online", true, true},
+                          Case{"offline", false, false}, Case{"sometimes", false, true}}) {
+        Engine engine;
+        if (c.setting) engine.service<Settings>().set("network", c.setting);
+        Platform& platform = engine.service<Platform>();
+        EXPECT_EQ(platform.networkReachable(), c.headless) << (c.setting ? c.setting : "unset");
+        platform.setBackend(std::make_unique<Online>());
+        EXPECT_EQ(platform.networkReachable(), c.online) << (c.setting ? c.setting : "unset");
     }
 }
 

@@ -330,6 +330,45 @@ TEST_F(WindowFrontEndTest, AMouseClickOnAButtonNeverFiresTheGun) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The window's keys reach the UI's focus: the arrows move it, it is drawn as a bright frame
+// around the control, Enter presses it.
+TEST_F(WindowFrontEndTest, ArrowsAndEnterDriveTheFocusFrame) {
+    GameObject* canvas = engine.scenes().createObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    int clicks[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* b = engine.scenes().createObject(i == 0 ? "Left" : "Right");
+        b->SetParent(canvas, false);
+        auto* rect = b->AddComponent<RectTransform>();
+        rect->sizeDelta = {200, 100};
+        rect->anchoredPosition = {i == 0 ? -200.0f : 200.0f, 0.0f}; // centres at x 440 and 840
+        b->AddComponent<Image>()->color = {0.2f, 0.2f, 0.25f, 1.0f};
+        b->AddComponent<Button>()->onClick.addListener([&clicks, i](const Value&) { ++clicks[i]; });
+    }
+    auto tap = [&](SDL_Scancode code) {
+        pushKey(code, true);
+        frame();
+        pushKey(code, false);
+        frame();
+    };
+    // yellow: strong red and green, little blue
+    auto framed = [&](const Pixels& p, int x, int y) {
+        const std::uint8_t* c = p.at(x, y);
+        return c[0] > 200 && c[1] > 150 && c[2] < 120;
+    };
+    frame();
+    EXPECT_FALSE(framed(grab(), 440, 360 - 50 - 2)) << "no frame before a key";
+    tap(SDL_SCANCODE_DOWN);
+    tap(SDL_SCANCODE_RIGHT);
+    const Pixels p = grab();
+    EXPECT_TRUE(framed(p, 840, 360 - 50 - 2)) << "above the right button";
+    EXPECT_TRUE(framed(p, 840 + 100 + 2, 360)) << "beside the right button";
+    EXPECT_FALSE(framed(p, 440, 360 - 50 - 2)) << "the left button is not framed";
+    tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(clicks[0], 0);
+    EXPECT_EQ(clicks[1], 1);
+}
+
 TEST_F(WindowFrontEndTest, GuiFadeCoversTheScreen) {
     buildShowcaseScene(engine, {20, 2, false});
     frame();

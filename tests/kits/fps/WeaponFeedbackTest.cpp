@@ -68,20 +68,34 @@ TEST_F(WeaponFeedbackTest, WhereARoundLandsDecidesSparksOrBloodAndTheHitMarker) 
         GameObject* box = this->box(c.what, c.layer, eye() + glm::vec3(0, 0, 6));
         if (c.hook) box->AddComponent(*engine.classes().find(c.hook));
         const int hits = effects->targetHits, impacts = effects->impactsShown;
-        sparks->takePendingPlays();
-        blood->takePendingPlays();
+        sparks->takePlacedPlays();
+        blood->takePlacedPlays();
         fireOnce();
         EXPECT_EQ(effects->impactsShown, impacts + 1);
         EXPECT_EQ(effects->targetHits, hits + (c.target ? 1 : 0));
-        EXPECT_EQ(blood->takePendingPlays(), c.flesh ? 1 : 0);
-        EXPECT_EQ(sparks->takePendingPlays(), c.flesh ? 0 : 1);
+        const auto splashes = blood->takePlacedPlays(), flashes = sparks->takePlacedPlays();
+        ASSERT_EQ(splashes.size(), c.flesh ? 1u : 0u);
+        ASSERT_EQ(flashes.size(), c.flesh ? 0u : 1u);
         // on the box's near face, thrown back toward the shooter
-        const Transform& at = (c.flesh ? blood : sparks)->transform();
-        EXPECT_NEAR(at.position().z, eye().z + 5.5f, 0.1f);
-        EXPECT_LT(at.up().z, -0.9f);
+        const ParticleBurst::Placed& at = c.flesh ? splashes.front() : flashes.front();
+        EXPECT_NEAR(at.position.z, eye().z + 5.5f, 0.1f);
+        EXPECT_LT(at.up.z, -0.9f);
         Destroy(box);
         frames(1);
     }
+}
+
+TEST_F(WeaponFeedbackTest, EveryPelletMarksItsOwnPlace) {
+    m4->stats.pellets = 3;
+    m4->stats.spread = 6.f;
+    box("Wall", 0, eye() + glm::vec3(0, 0, 6), glm::vec3(8.f, 8.f, 1.f));
+    fireOnce();
+    const auto marks = sparks->takePlacedPlays();
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_NE(marks[0].position, marks[1].position);
+    // a burst nobody draws (headless) keeps a bounded list
+    for (int i = 0; i < 200; ++i) sparks->PlayAt({0, 1, 0}, {0, 1, 0});
+    EXPECT_EQ(sparks->takePlacedPlays().size(), ParticleBurst::kMaxPlacedPerFrame);
 }
 
 TEST_F(WeaponFeedbackTest, EachRoundIsHeardAndFlashesForAMoment) {
