@@ -145,6 +145,7 @@ private:
     void firstRunGrant();
     void readUnlockedLevels();
     void fillLevelList();
+    void handBarsToLoader();
     void loadLoadout();
 
     // Shared helpers of the panels.
