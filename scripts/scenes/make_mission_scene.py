@@ -132,7 +132,7 @@ def settings_window():
      {"name": "Sensitivity", "components": [rt((0.5,0.5), pivot=(0.5,0.5), pos=(0,-70), size=(420,34)), {"type": "Image", "color": [0.2,0.2,0.2,0.9]},
         {"type": "Slider", "minValue": 0, "maxValue": 3, "value": 1, "fillRect": "@./Fill"}],
       "children": [{"name": "Fill", "components": [rt(**FULL), {"type": "Image", "color": [0.55,1,0.6,1], "raycastTarget": False}]}]},
-     button("Back", "BACK", (0.5,0), (0,30), (240,64), [panel("@/HUD/SettingsWindow", "MoveOut")], pivot=(0.5,0))], size=(600,440))
+     button("Back", "BACK", (0.5,0), (0,70), (240,64), [panel("@/HUD/SettingsWindow", "MoveOut")], pivot=(0.5,0))], size=(640,520))
 
 settings_holder = {"name": "MissionSettings", "components": [{"type": "MissionSettings", "sound": "@/HUD/SettingsWindow/Sound",
   "music": "@/HUD/SettingsWindow/Music", "sensitivity": "@/HUD/SettingsWindow/Sensitivity", "missionMusic": "@/GP_Manager/Music"}]}

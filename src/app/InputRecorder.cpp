@@ -92,6 +92,7 @@ void InputRecorder::frameRan(int64_t stepNs) {
     if (steps_ > 0 && stepNs != stepNs_) flushSteps();
     stepNs_ = stepNs;
     ++steps_;
+    out_.flush(); // the file is whole up to the last frame, also while the game still runs
 }
 
 void InputRecorder::flushSteps() {

@@ -1,6 +1,7 @@
 #pragma once
-// InputActions: the player's input as actions, whatever produced it. The keyboard and mouse
-// (fed by the window), the on-screen touch controls and scripts all write here; the character
+// InputActions: the player's input as actions, whatever produced it. The keyboard, mouse and
+// pads (through InputRouter, from the window or a script's device commands), the on-screen
+// touch controls and scripts' action keys all write here; the character
 // kit reads only this, so keys and touches do exactly the same things.
 //
 //  - move: the movement stick, x = strafe right, y = forward, each -1..1. Each source holds its
