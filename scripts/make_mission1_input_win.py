@@ -9,11 +9,12 @@ import json, math, os, shutil, subprocess, sys, tempfile
 
 root, game = sys.argv[1], sys.argv[2]
 out_path = os.path.join(root, "tests/scenarios/mission1_input_win.gws")
-LOOK_SPEED = 0.15      # degrees per mouse pixel: the look's base speed, sensitivity 0
+LOOK_SPEED = 0.15      # degrees per mouse pixel at the default sensitivity
 FIRE_RANGE = 14.0      # metres: nearer zombies are shot at, farther ones only followed
 BUY = ["keydown 3", "keyup 3", "frames 30"] + ["mouse click 510 445", "frames 5"] * 3 + \
       ["mouse click 770 445", "frames 30", "mouse click 640 360", "frames 2"]
-head = ["pref set TotalDoller int 2000", "load Mission", "wait 3.5",
+# the gun fires only when this script fires it (automatic fire off, sound on as stored)
+head = ["pref set sound int 1", "pref set autoshoot int 0", "pref set TotalDoller int 2000", "load Mission", "wait 3.5",
         "mouse click 1176 668", "frames 2",   # SKIP the fly-through
         "mouse click 640 360", "frames 2"]     # take the mouse
 work = tempfile.mkdtemp()

@@ -15,7 +15,7 @@ def sense():
     probe = ['print "FPS Player"', 'print "FPS Camera"', 'print "Weapon Camera"', "print /HUD/Menu/TxtKill", "print /HUD/Menu/TxtAmmo",
              "print /HUD/GameCompleted", "print /HUD/GameOver", "print /Level1/FinalZombie"] + [f"print Enemy[{k}]" for k in range(6)]
     probe = probe[:7] + ["expect mouse captured"] + probe[7:]
-    open(os.path.join(work, "eyes.gws"), "w").write("\n".join(["pref set TotalDoller int 10000"] + lines + probe) + "\n")
+    open(os.path.join(work, "eyes.gws"), "w").write("\n".join(["pref set TotalDoller int 10000", "pref set autoshoot int 0"] + lines + probe) + "\n")
     shutil.rmtree(os.path.join(work, "data"), ignore_errors=True)
     r = subprocess.run([GAME, "--headless", "--mission", "1", "--data-dir", os.path.join(work, "data"), "--script", os.path.join(work, "eyes.gws")], capture_output=True, text=True)
     o = {"captured": "expected the mouse captured" not in r.stderr}
@@ -26,6 +26,7 @@ def sense():
 def comp(obj, t): return next(c for c in obj["components"] if c["type"] == t)
 shutil.rmtree(DATA, ignore_errors=True)
 subprocess.run([GAME, "--data-dir", DATA, "prefs", "set", "TotalDoller", "int", "10000"], capture_output=True)
+subprocess.run([GAME, "--data-dir", DATA, "prefs", "set", "autoshoot", "int", "0"], capture_output=True)  # the bot aims and fires itself
 game = subprocess.Popen(["taskset", "-c", "0,1", GAME, "--mission", "1", "--seed", "5", "--data-dir", DATA, "--record", REC, "--screenshot", os.path.join(work, "end.png")], env=env,
                         stdout=open(os.path.join(work, "game.log"), "w"), stderr=subprocess.STDOUT)
 wid = None
