@@ -87,6 +87,7 @@ manager = {"type": "MM_manager",
            "OBLevelselection": {"LevelSelectionO": level_rows, "Star": [f"star_{k}" for k in range(4)], "info": "@/AllMissionInfo"},
            "OBWeapon": weapon,
            "counting": "@/Menu/Counting",
+           "TextTotalQuest": f"{C}/Quest/{quest_panel.REFS['TextTotalQuest']}",
            "ColorDark": [0.3, 0.3, 0.32, 1], "ColorLowAlpha": [1, 1, 1, 0.3]}
 animation = {"type": "MM_Animation", "m_Canvas": C,
              **{field: f"{C}/{field}" for field, _ in PANELS},
@@ -95,7 +96,8 @@ animation = {"type": "MM_Animation", "m_Canvas": C,
              "dialogs": [f"{SHOP}/{d}" for d in shop_panel.DIALOGS] + [f"{C}/Exit_window"]}
 loading = {"type": "Loading", "info": "@/AllMissionInfo", "LoadingSlder": [f"{r}/Slider" for r in level_rows]}
 tutorial = {"type": "ShopTutorial", "manager": "@/Menu", "Step1": f"{SHOP}/Tutorial/Step1", "Step2": f"{SHOP}/Tutorial/Step2"}
-menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial], "children": [
+quests = {"type": "QuestMenuStart", "quest": quest_panel.ROWS}
+menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial, quests], "children": [
     {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]},
     {"name": "Music", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True, "volume": 0.5}]},
 ]}

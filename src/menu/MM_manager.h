@@ -10,6 +10,7 @@
 //   MM_managerGunShop.cpp   buying and upgrading guns, the not-enough-currency dialog
 //   MM_managerItemShop.cpp  the grenade and armor pages
 //   MM_managerCommands.cpp  leaving the shop, quitting
+//   MM_managerQuests.cpp    claiming a quest's medals
 // Almost every operation is a button handler: the scene's buttons call it by name, with the
 // argument the button carries (a gun index, an item type).
 //
@@ -46,6 +47,7 @@
 namespace gw {
 
 class AudioSource;
+class Text;
 class MM_Animation;
 
 class MM_manager : public Component {
@@ -91,6 +93,7 @@ public:
     std::vector<Ref<GameObject>> RewardButtons;  // hidden at menu start
     bool isadshown = false;
     std::string GameName = "Gravewatch";
+    Ref<Text> TextTotalQuest;  // the claimable quests, two digits
 
     // --- Start-up, weapon panel, slots, tutorial, count-up (MM_manager.cpp) ---------------
     void defaultvaluesset();
@@ -131,6 +134,14 @@ public:
     void ShoptoMenu();
     void exitGame();
 
+    // --- Quest claims (MM_managerQuests.cpp) -------------------------------------------------
+    // The claim of one quest row: `gm` is the row's "Claim" control, whose sliders "No" and
+    // "Price" hold the quest number and the reward. A quest pays once: a claim of a quest
+    // already claimed or below 100 % pays nothing. The control is hidden at once.
+    void QuestTaskComplete(GameObject* gm);
+    // One step of the quest panel's medal count-up.
+    void questmadal(float newvalue);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -140,6 +151,7 @@ private:
     static void describeGunShop(TypeBuilder<MM_manager>& t);
     static void describeItemShop(TypeBuilder<MM_manager>& t);
     static void describeCommands(TypeBuilder<MM_manager>& t);
+    static void describeQuests(TypeBuilder<MM_manager>& t);
 
     // Start-up steps.
     void firstRunGrant();
@@ -165,10 +177,10 @@ private:
     StoredIndex storedIndex_;
     // The exact end values of the running count-ups: the tween runs on floats, which cannot
     // hold every balance above 2^24, so the end of a count-up writes the true number.
-    std::optional<int32_t> cashTarget_, medalTarget_;
+    std::optional<int32_t> cashTarget_, medalTarget_, questMedalTarget_;
     // The count-up running on each display: a newer balance on the same display replaces it,
     // so a slow count-up never writes an old number over a newer one.
-    uint64_t cashCount_ = 0, medalCount_ = 0;
+    uint64_t cashCount_ = 0, medalCount_ = 0, questMedalCount_ = 0;
 
 public:
     // Ends the count-up of the cash display (with its ticking) before a balance is shown

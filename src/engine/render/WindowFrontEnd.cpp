@@ -174,6 +174,10 @@ bool WindowFrontEnd::pumpEvents() {
         case SDL_MOUSEMOTION:
             if (!handleMouseForUi(event)) input_.handle(event);
             break;
+        case SDL_MOUSEWHEEL:
+            // Over a scrolling list the wheel scrolls it; elsewhere it is a key as before.
+            if (!handleWheelForUi(event)) input_.handle(event);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -242,6 +246,16 @@ bool WindowFrontEnd::handleMouseForUi(const SDL_Event& event) {
         return true;
     }
     return false;
+}
+
+bool WindowFrontEnd::handleWheelForUi(const SDL_Event& event) {
+    if (input_.mouseCaptured() || event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return false;
+    UIService* ui = engine_.findService<UIService>();
+    if (ui == nullptr) return false;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float notches = static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+    return ui->scroll(toPixels({static_cast<float>(x), static_cast<float>(y)}), notches);
 }
 
 // Fingers go to the UI (the touch controls are widgets); no mouse is made from them.
@@ -490,6 +504,8 @@ void WindowFrontEnd::drawUi() {
     service->update();
     for (const UIDrawItem& item : service->drawList()) {
         const UiRect rect{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+        const UiRect clip{item.clip.x, item.clip.y, item.clip.w, item.clip.h};
+        ui_->setClip(item.clipped ? &clip : nullptr);
         switch (item.kind) {
         case UIDrawItem::Kind::Image: {
             const auto* image = static_cast<const Image*>(item.graphic);
@@ -525,6 +541,7 @@ void WindowFrontEnd::drawUi() {
         }
         }
     }
+    ui_->setClip(nullptr);
     UIRect focus;
     float focusScale = 1.0f;
     if (service->focusFrame(focus, focusScale)) ui_->focusFrame({focus.x, focus.y, focus.w, focus.h}, 4.0f * focusScale);

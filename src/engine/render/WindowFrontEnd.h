@@ -85,6 +85,7 @@ public:
 private:
     void handleWindowEvent(const union SDL_Event& event);
     bool handleMouseForUi(const union SDL_Event& event);
+    bool handleWheelForUi(const union SDL_Event& event);
     void handleTouch(const union SDL_Event& event);
     void handleFrontEndKeys();
     void feedInputActions();

@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -42,12 +43,22 @@ struct UITypeSet {
     const TypeInfo& graphic = Graphic::staticType();
     const TypeInfo& text = Text::staticType();
     const TypeInfo& rawImage = RawImage::staticType();
+    const TypeInfo& scroll = ScrollRect::staticType();
 };
 
 const UITypeSet& uiTypes() {
     static const UITypeSet types;
     return types;
 }
+
+// The part of `a` inside `b`; empty (w or h 0) when they do not meet.
+UIRect intersect(const UIRect& a, const UIRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool empty(const UIRect& r) { return r.w <= 0.0f || r.h <= 0.0f; }
 
 UIDrawItem::Kind kindOf(const TypeInfo& type) {
     if (type.isA(uiTypes().text)) return UIDrawItem::Kind::Text;
@@ -70,6 +81,7 @@ void UIService::update() {
     receivers_.clear();
     canvases_.clear();
     nav_.clear();
+    scrollers_.clear();
     windowParents_.clear();
     widgets_ = 0;
     Engine* engine = Engine::currentOrNull();
@@ -142,20 +154,30 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     const UIRect layout{w.zoomOrigin.x + w.zoom * local.x, w.zoomOrigin.y + w.zoom * local.y, w.zoom * local.w, w.zoom * local.h};
     const UIRect screen = RectLayout::toScreen(layout, screenH_, w.scale);
     if (rt) rt->setComputed(layout, screen);
+    // Inside a scrolling list only the part within the viewport shows and takes pointers.
+    const UIRect reach = w.clipping ? intersect(screen, w.clip) : screen;
+    const bool outside = w.clipping && empty(reach);
 
     if (control) {
         w.receiver = static_cast<int>(receivers_.size());
         receivers_.push_back({Ref<Selectable>(control), control, w.scale * w.zoom});
-        nav_.push_back({screen, w.window, control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster});
+        nav_.push_back({screen, w.window,
+                        !outside && control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster});
         ++widgets_;
-        if (w.blocks && w.raycaster)
-            hits_.push_back({screen, w.receiver, w.interactable && control->interactable});
+        if (w.blocks && w.raycaster && !outside)
+            hits_.push_back({reach, w.receiver, w.interactable && control->interactable});
+        if (control->type().isA(t.scroll) && !outside) {
+            if (w.blocks && w.raycaster) scrollers_.push_back({Ref<ScrollRect>(static_cast<ScrollRect*>(control)), reach});
+            w.clipping = true;
+            w.clip = reach;
+        }
     }
     for (const auto& c : g.components()) {
         const TypeInfo& type = c->type();
         if (!c->enabled() || !type.isA(t.graphic)) continue;
         auto* graphic = static_cast<Graphic*>(c.get());
         ++widgets_;
+        if (outside) continue;
         UIDrawItem item;
         item.kind = kindOf(type);
         item.rect = screen;
@@ -163,10 +185,12 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         item.color.a *= w.alpha;
         item.scale = w.scale * w.zoom;
         item.graphic = graphic;
+        item.clipped = w.clipping;
+        item.clip = w.clip;
         draw_.push_back(item);
         if (graphic->raycastTarget && w.blocks && w.raycaster) {
             const bool accepts = w.receiver >= 0 && w.interactable && receivers_[w.receiver].raw->interactable;
-            hits_.push_back({screen, w.receiver, accepts});
+            hits_.push_back({reach, w.receiver, accepts});
         }
     }
     for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i), local, w);
@@ -236,6 +260,18 @@ void UIService::pointerUp(int pointerId, glm::vec2 position) {
     if (!c.control) return; // the release handler may have destroyed it
     const int r = pickReceiver(position);
     if (r >= 0 && receivers_[r].control == c.control && s->acceptsInput()) s->onPointerClick(e);
+}
+
+bool UIService::scroll(glm::vec2 position, float notches) {
+    update();
+    // Later in the list is drawn later, so on top.
+    for (auto it = scrollers_.rbegin(); it != scrollers_.rend(); ++it) {
+        ScrollRect* list = it->list.get();
+        if (!list || !it->rect.contains(position.x, position.y) || !list->acceptsInput()) continue;
+        list->wheel(notches);
+        return true;
+    }
+    return false;
 }
 
 void UIService::tap(glm::vec2 position, int pointerId) {

@@ -53,6 +53,7 @@ namespace gw {
 
 class Canvas;
 class GameObject;
+class ScrollRect;
 
 class UIService : public EngineService {
 public:
@@ -76,6 +77,9 @@ public:
     bool capturing(int pointerId) const;
     void pointerMove(int pointerId, glm::vec2 position);
     void pointerUp(int pointerId, glm::vec2 position);
+    // A mouse wheel turn of `notches` (positive away from the user) at `position`: the
+    // top-most scrolling list under it moves. False when there is none there.
+    bool scroll(glm::vec2 position, float notches);
     // Press and release at one point (a tap).
     void tap(glm::vec2 position, int pointerId = -1);
     // Every pointer released where it was last (window focus lost, controls hidden).
@@ -118,6 +122,12 @@ private:
         bool raycaster;
         int receiver;
         int window; // innermost window around the subtree, -1 for none
+        bool clipping = false; // inside a scrolling list: nothing shows or takes input outside `clip`
+        UIRect clip{};         // screen pixels
+    };
+    struct Scroller {
+        Ref<ScrollRect> list;
+        UIRect rect; // screen pixels, as far as it shows
     };
     struct NavCandidate {
         UIRect rect; // screen pixels
@@ -155,6 +165,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;
     std::vector<NavCandidate> nav_;
+    std::vector<Scroller> scrollers_;
     std::vector<int> windowParents_; // per window, the window around it or -1
     Ref<Selectable> focused_;
     bool focusShown_ = false;

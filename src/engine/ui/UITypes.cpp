@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -23,6 +24,7 @@ void registerUITypes(ClassDB& classes) {
     classes.add<Button>();
     classes.add<Toggle>();
     classes.add<Slider>();
+    classes.add<ScrollRect>();
 }
 
 } // namespace gw
