@@ -35,11 +35,11 @@ def row_template():
                    children=[holder("No", COUNT - 1), holder("Price", MAX_REWARD)])
     return obj("Row", [rt((0, 1), (1, 1), (0.5, 1), (0, -TOP_PAD), (-24, ROW_H)),
                        {"type": "Image", "color": TILE, "raycastTarget": False}], [
-        text("Task", "", (0, 0.5), (24, 0), (560, 44), fs=26, pivot=(0, 0.5)),
-        bar("slider_percentage", (0, 0.5), (600, 0), (300, 16), ACCENT),
-        text("Txt_percent", "0%", (0, 0.5), (910, 0), (90, 40), fs=24, align="MiddleRight", color=DIM, pivot=(0, 0.5)),
-        text("Text_medal", "+0", (1, 0.5), (-210, 0), (110, 40), fs=26, align="MiddleRight", color=GOLD, pivot=(1, 0.5)),
-        text("Completed", "COMPLETED", (0, 0.5), (600, 0), (300, 40), fs=22, color=DIM, pivot=(0, 0.5), active=False),
+        text("Task", "", (0, 0.5), (24, 0), (450, 44), fs=26, pivot=(0, 0.5)),
+        bar("slider_percentage", (0, 0.5), (490, 0), (230, 16), ACCENT),
+        text("Txt_percent", "0%", (0, 0.5), (720, 0), (76, 40), fs=24, align="MiddleRight", color=DIM, pivot=(0, 0.5)),
+        text("Text_medal", "+0", (1, 0.5), (-200, 0), (96, 40), fs=26, align="MiddleRight", color=GOLD, pivot=(1, 0.5)),
+        text("Completed", "COMPLETED", (0, 0.5), (490, 0), (300, 40), fs=22, color=DIM, pivot=(0, 0.5), active=False),
         image("GOOD", (1, 0.5), (-20, 0), (170, 50), [0.2, 0.42, 0.2, 0.95], pivot=(1, 0.5), active=False, children=[
             text("Label", "GOOD", (0, 0), (0, 0), (0, 0), fs=24, align="MiddleCenter", amax=(1, 1), color=[0.75, 0.95, 0.7, 1])]),
         claim,
@@ -56,7 +56,7 @@ def quest_list():
     content = obj("Rows", [rt((0, 1), (1, 1), (0.5, 1), (0, 0), (0, height)),
                            {"type": "Quest", "Target": TARGETS, "medal": MEDALS, "TextTotalQuest": PANEL + "/TopBar/Ready/Value"}],
                   rows())
-    viewport = [rt((0, 0), (1, 1), (0.5, 0.5), (0, -36), (-160, -112)),
+    viewport = [rt((0, 0), (1, 1), (0.5, 0.5), (0, -27), (-160, -130)),
                 {"type": "Image", "color": PANEL_BG, "raycastTarget": False},
                 {"type": "ScrollRect", "content": "@./Rows", "wheelStep": ROW_STEP}]
     return obj("List", viewport, [content])
