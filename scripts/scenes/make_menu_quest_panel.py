@@ -30,7 +30,7 @@ def holder(name, maximum):
 def row_template():
     dark = [0.08, 0.06, 0.04, 1]
     claim = button("Claim", "CLAIM", (1, 0.5), (-20, 0), (170, 50),
-                   [call("MM_manager.QuestTaskComplete", "@~/Claim"), call("Quest.resetQuest", target=ROWS)],
+                   [call("MM_manager.QuestTaskComplete", "@~/Claim"), call("Quest.redrawRow", "@~/Claim", target=ROWS)],
                    fs=24, color=ACCENT, pivot=(1, 0.5), label_color=dark, active=False,
                    children=[holder("No", COUNT - 1), holder("Price", MAX_REWARD)])
     return obj("Row", [rt((0, 1), (1, 1), (0.5, 1), (0, -TOP_PAD), (-24, ROW_H)),

@@ -87,7 +87,8 @@ void Quest::describe(TypeBuilder<Quest>& t)
         .field("totalquest", &Quest::totalquest)
         .field("TextTotalQuest", &Quest::TextTotalQuest)
         .method("resetQuest", &Quest::resetQuest)
-        .method("LogItems", &Quest::LogItems);
+        .method("LogItems", &Quest::LogItems)
+        .method("redrawRow", &Quest::redrawRow);
 }
 
 void Quest::startOnce()
@@ -194,6 +195,18 @@ void Quest::LogItems(const std::string& title)
     (void)title;
     for (std::size_t i = 0; i < items.size() && i < quest.size(); ++i)
         if (GameObject* row = quest[i].get()) drawRow(*row, items[i]);
+}
+
+void Quest::redrawRow(GameObject* claim)
+{
+    GameObject* row = claim ? claim->transform().parent() ? claim->transform().parent()->gameObject() : nullptr : nullptr;
+    for (std::size_t i = 0; row && i < items.size() && i < quest.size(); ++i) {
+        if (quest[i].get() != row) continue;
+        QuestItem& item = items[i];
+        item.Percentage = Prefs::GetInt(PrefKeys::TaskCompleted(item.No)) != 0 ? kClaimedShown : Prefs::GetInt(PrefKeys::TempPercentage(item.No));
+        drawRow(*row, item);
+        return;
+    }
 }
 
 void Quest::drawRow(GameObject& row, const QuestItem& item)

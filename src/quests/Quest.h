@@ -52,6 +52,11 @@ public:
     void startOnce();
     void resetQuest();
     void LogItems(const std::string& title);
+    // Draws again, from the store, the row that holds `claim` (its "Claim" control): a claimed
+    // quest shows its stamp at once. The order of the list changes only with the next
+    // resetQuest (the next opening of the panel), so a double click on a claim never lands on
+    // another quest that moved into its row.
+    void redrawRow(GameObject* claim);
 
     // Visits the accepted quest rows in sibling order with their quest numbers; counts them
     // in `totalquest` (from 0). A child is accepted when it is named "quest1 (" +

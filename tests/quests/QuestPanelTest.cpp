@@ -140,6 +140,13 @@ TEST_F(QuestPanelTest, AClaimPaysOnceAndCountsTheMedalsUp)
     EXPECT_LT(midway, 25);
     engine.runSeconds(0.5);
     EXPECT_EQ(textOf(at("/Canvas/Quest/TopBar/Medal/Value")), "25");
+    // The row shows the stamp at once; the list moves the quest to its end at the next opening.
+    EXPECT_TRUE(shown(part(1, "GOOD")));
+    EXPECT_FALSE(shown(part(1, "Claim")));
+    EXPECT_EQ(rowOf(0), 1);
+    nav().QuestToMenu();
+    engine.runSeconds(0.5);
+    openQuests();
     EXPECT_EQ(rowOf(0), 100);
     EXPECT_TRUE(shown(part(100, "GOOD")));
 
