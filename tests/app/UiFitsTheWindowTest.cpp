@@ -21,7 +21,7 @@ protected:
     void load(const char* scene) {
         std::string error;
         ASSERT_TRUE(engine.scenes().loadNow(scene, &error)) << error;
-        frames(1);
+        frames(180); // three seconds: the panels that slide in at start have arrived
     }
     GameObject* at(const std::string& path) {
         GameObject* g = nullptr;
