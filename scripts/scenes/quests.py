@@ -22,7 +22,8 @@ _TARGETS = {
     7: [10, 25, 50, 100, 200, 5, 15, 30, 60, 120],                # MP5, then FNP-90
     9: [100, 250, 500, 1000, 2000, 3500, 5000, 7500, 10000, 20000],  # metres
 }
-# Medals by row: the later quests of a column are the harder ones.
+# Medals by row: the later quests of a column are the harder ones (columns 5 to 7 start
+# again at row 5 with their second gun).
 _ROW_MEDALS = [5, 10, 15, 20, 30, 40, 50, 75, 100, 150]
 
 
@@ -41,6 +42,8 @@ def _medal(n):
         return 10 + 10 * r          # mission m pays 10 x m
     if c == 8:
         return 100 + 10 * r         # missions 11 to 20
+    if c in (5, 6, 7):
+        return _ROW_MEDALS[r % 5]   # two guns of five quests each share the column
     return _ROW_MEDALS[r]
 
 
