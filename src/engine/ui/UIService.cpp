@@ -161,13 +161,17 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     if (control) {
         w.receiver = static_cast<int>(receivers_.size());
         receivers_.push_back({Ref<Selectable>(control), control, w.scale * w.zoom});
+        // A control scrolled out of its list is still a focus stop: the list scrolls to it.
+        const bool listVisible = w.scroller < 0 || !empty(w.clip);
         nav_.push_back({screen, w.window,
-                        !outside && control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster});
+                        listVisible && control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster,
+                        w.scroller});
         ++widgets_;
         if (w.blocks && w.raycaster && !outside)
             hits_.push_back({reach, w.receiver, w.interactable && control->interactable});
         if (control->type().isA(t.scroll) && !outside) {
-            if (w.blocks && w.raycaster) scrollers_.push_back({Ref<ScrollRect>(static_cast<ScrollRect*>(control)), reach});
+            scrollers_.push_back({Ref<ScrollRect>(static_cast<ScrollRect*>(control)), reach, w.blocks && w.raycaster});
+            w.scroller = static_cast<int>(scrollers_.size()) - 1;
             w.clipping = true;
             w.clip = reach;
         }
@@ -267,7 +271,7 @@ bool UIService::scroll(glm::vec2 position, float notches) {
     // Later in the list is drawn later, so on top.
     for (auto it = scrollers_.rbegin(); it != scrollers_.rend(); ++it) {
         ScrollRect* list = it->list.get();
-        if (!list || !it->rect.contains(position.x, position.y) || !list->acceptsInput()) continue;
+        if (!list || !it->reachable || !it->rect.contains(position.x, position.y) || !list->acceptsInput()) continue;
         list->wheel(notches);
         return true;
     }
@@ -299,6 +303,14 @@ std::vector<int> UIService::focusable(int* window) const {
         const NavCandidate& c = nav_[r];
         if (!c.eligible || !receivers_[r].control || c.rect.w <= 0.0f || c.rect.h <= 0.0f) continue;
         const float cx = c.rect.x + c.rect.w * 0.5f, cy = c.rect.y + c.rect.h * 0.5f;
+        // Scrolled out of its list: a stop all the same while the list itself is reachable
+        // (the list scrolls to it when the focus arrives).
+        if (c.scroller >= 0 && !scrollers_[static_cast<std::size_t>(c.scroller)].rect.contains(cx, cy)) {
+            if (!scrollers_[static_cast<std::size_t>(c.scroller)].reachable) continue;
+            out.push_back(static_cast<int>(r));
+            scope = std::max(scope, c.window);
+            continue;
+        }
         if (cx < 0.0f || cy < 0.0f || cx > screenW_ || cy > screenH_) continue;
         // Covered: something drawn over the control's centre takes the pointer there.
         const int top = HitTester::top(hits_, cx, cy);
@@ -390,7 +402,23 @@ void UIService::navigate(NavDirection direction) {
             bestDistance = d;
         }
     }
-    if (best >= 0) setFocus(receivers_[static_cast<std::size_t>(best)].control.get(), true);
+    if (best >= 0) {
+        setFocus(receivers_[static_cast<std::size_t>(best)].control.get(), true);
+        reveal(best);
+    }
+}
+
+void UIService::reveal(int r) {
+    const NavCandidate& c = nav_[static_cast<std::size_t>(r)];
+    if (c.scroller < 0) return;
+    const Scroller& s = scrollers_[static_cast<std::size_t>(c.scroller)];
+    ScrollRect* list = s.list.get();
+    const float scale = receivers_[static_cast<std::size_t>(r)].scale;
+    if (!list || scale <= 0.0f) return;
+    if (c.rect.y < s.rect.y) list->scrollBy(-(s.rect.y - c.rect.y) / scale);
+    else if (c.rect.yMax() > s.rect.yMax()) list->scrollBy((c.rect.yMax() - s.rect.yMax()) / scale);
+    else return;
+    update();
 }
 
 void UIService::submit() {

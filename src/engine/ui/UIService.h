@@ -124,15 +124,18 @@ private:
         int window; // innermost window around the subtree, -1 for none
         bool clipping = false; // inside a scrolling list: nothing shows or takes input outside `clip`
         UIRect clip{};         // screen pixels
+        int scroller = -1;     // the innermost scrolling list around the subtree, -1 for none
     };
     struct Scroller {
         Ref<ScrollRect> list;
-        UIRect rect; // screen pixels, as far as it shows
+        UIRect rect;    // screen pixels, as far as it shows
+        bool reachable; // pointers reach it (its canvas's raycaster is on, nothing blocks)
     };
     struct NavCandidate {
         UIRect rect; // screen pixels
         int window;
-        bool eligible; // navigable, interactable, reachable by pointers
+        bool eligible; // navigable, interactable, reachable by pointers (or by scrolling its list)
+        int scroller;  // the scrolling list it is in, -1 for none
     };
     struct Receiver {
         Ref<Selectable> control;
@@ -156,6 +159,8 @@ private:
     bool insideWindow(int window, int scope) const;
     void keepFocusValid();
     void setFocus(Selectable* control, bool shown);
+    // Scrolls the list around receiver `r` so that it shows whole (keys moved the focus there).
+    void reveal(int r);
 
     float screenW_ = 1280.0f;
     float screenH_ = 720.0f;

@@ -99,3 +99,23 @@ TEST_F(ScrollRectTest, RowsOutsideAreNotDrawnAndThoseAcrossTheEdgeAreClipped) {
 
 } // namespace
 } // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST_F(ScrollRectTest, TheKeysReachRowsBelowTheFoldAndTheListFollowsTheFocus) {
+    UIService& service = ui();
+    service.navigate(NavDirection::Down);  // the first key shows the focus on row 0
+    ASSERT_EQ(service.focused(), widget<Selectable>("/Canvas/List/Rows/Row0"));
+    for (int k = 1; k <= 4; ++k) service.navigate(NavDirection::Down);
+    EXPECT_EQ(service.focused(), widget<Selectable>("/Canvas/List/Rows/Row4"));
+    EXPECT_FLOAT_EQ(list->offset(), 300.f) << "row 4 ends at the viewport's bottom";
+    service.navigate(NavDirection::Up);
+    service.navigate(NavDirection::Up);
+    service.navigate(NavDirection::Up);
+    EXPECT_EQ(service.focused(), widget<Selectable>("/Canvas/List/Rows/Row1"));
+    EXPECT_FLOAT_EQ(list->offset(), 100.f) << "row 1 starts at the viewport's top";
+}
+
+} // namespace
+} // namespace gw::test
