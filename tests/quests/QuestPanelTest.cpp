@@ -213,3 +213,21 @@ TEST_F(QuestPanelTest, OnlyRowsNumberedInSiblingOrderAreListed)
 
 } // namespace
 } // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST_F(QuestPanelTest, AClaimOnAFullPurseStaysAtTheTop)
+{
+    returningPlayer(0, 2147483645);
+    Prefs::SetInt(PrefKeys::TotalEnemiesKillsInAllMissions, 10);
+    startMenu();
+    openQuests();
+    click(part(1, "Claim"));
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::TotalMedal), 2147483647);
+    engine.runSeconds(1.0);
+    EXPECT_EQ(textOf(at("/Canvas/Quest/TopBar/Medal/Value")), "2147483647");
+}
+
+} // namespace
+} // namespace gw::test
