@@ -25,9 +25,19 @@ for i, (x, z) in enumerate([(-3, -10), (3.2, -4), (-2.5, 4), (2.8, 18), (-3.4, 2
     children.append(box(f"Cover{i}", [x, 0.6, z], [1.8, 1.2, 0.9], [0.35, 0.3, 0.22, 1]))
 for i, (x, z) in enumerate([(4, -28), (-4, -30), (-4, 30)]):
     children.append(box(f"Car{i}", [x, 0.75, z], [2, 1.5, 4.2], [0.25, 0.3, 0.4, 1]))
-# Around the crossing, on open street, 20 to 44 m from the player's start.
-children.append(spawn_points([(0, 40), (25, 12), (0, -34), (-25, 8), (3, 30), (40, 10), (-3, -20), (-40, 10)]))
-children.append(zombie_waves(8))
+# Tuning. The spawner uses its points in turn from point 1 on, one zombie every SPAWN_EVERY
+# seconds (a walker at 1.6 m/s or a runner at 2.6 m/s, at random), each striking once for 10.
+# The first three come down the main street ahead of the player, 20 to 30 m out, so the
+# first blow is always dealt by a zombie the player has watched walk up (the nearest arrives
+# 11 s after the intro at the soonest); the flanks and the street behind follow, farther out,
+# and arrive after them. An idle player takes the tenth blow after about 40 s (3.5 hit points
+# a second from the first blow on). A zombie (100 hit points) falls to four body hits of the
+# starting pistol (25 a round, assets/weapons/M1911.json).
+SPAWN_EVERY = 3  # seconds
+AHEAD = [(0, 40), (3, 30), (-3, 36)]
+AROUND = [(25, 12), (0, -34), (-40, 10), (40, 10), (-3, -24), (-25, 8)]
+children.append(spawn_points([AROUND[-1], *AHEAD, *AROUND[:-1]]))
+children.append(zombie_waves(len(AHEAD) + len(AROUND), timeinstantiate=SPAWN_EVERY))
 children.append(player_position([0, 0, 10]))
 children.append(final_zombie([0, 0, 34]))
 # The fly-through: high over the far end of the street, round the crossing, down behind the

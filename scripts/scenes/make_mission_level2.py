@@ -26,11 +26,26 @@ def stall(name, x, z, canopy, facing):
     return {"name": name, "transform": {"position": [x, 0, z], "rotation": [0, 90 * facing, 0]}, "children": parts}
 
 
-def hunter(name, template, pos, yaw=180):
+# Tuning. A ghoul's blow costs the player GHOUL_BLOW hit points, about one every 2.2 s while
+# it stands at the player. The first area's ghouls run at the player at different paces
+# (AREA0_PACE, m/s, in the order of `areas` below) so that they arrive one after another:
+# the first about 11 s after the intro, the next about 8 s later, the third after 30 s. An
+# idle player falls after about 31 s (5 hit points a second from the first blow on). Later areas wake only when the one before is cleared and keep the
+# template's pace.
+GHOUL_BLOW = 6
+AREA0_PACE = [2.0, 1.5, 1.2, 1.0]
+
+
+def hunter(name, template, pos, yaw=180, pace=None):
     """An enemy of a target area: it stays switched off until its area wakes, then hunts the
     player wherever the player is."""
+    overrides = {"AI.huntPlayer": True}
+    if template == "#npc_zombie":
+        overrides["NpcAttack.damage"] = GHOUL_BLOW
+    if pace is not None:
+        overrides["AI.runSpeed"] = pace
     return {"template": template, "name": name, "transform": {"position": [pos[0], 0, pos[1]], "rotation": [0, yaw, 0]},
-            "overrides": {"AI.huntPlayer": True}}
+            "overrides": overrides}
 
 
 children = [ground(96, (0.2, 0.21, 0.19, 1))]
@@ -96,7 +111,9 @@ areas = [
 ]
 area_objects = []
 for a, members in enumerate(areas):
-    area_objects.append({"name": f"Area{a}", "children": [hunter(name, t, pos) for name, t, pos in members]})
+    paces = AREA0_PACE if a == 0 else [None] * len(members)
+    area_objects.append({"name": f"Area{a}", "children": [hunter(name, t, pos, pace=pace)
+                                                          for (name, t, pos), pace in zip(members, paces)]})
 children.append({"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}], "children": area_objects})
 target_areas = [{"Enemyies": [f"@~/WaveManager/Area{a}/{name}" for name, _, _ in members], "killEnemy": 0}
                 for a, members in enumerate(areas)]
@@ -104,7 +121,8 @@ target_areas = [{"Enemyies": [f"@~/WaveManager/Area{a}/{name}" for name, _, _ in
 children.append(player_position([PLAYER[0], 0, PLAYER[1]]))
 # The last of the mission's kills: a ghoul from the hall, after the last area.
 children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": False,
-                 "transform": {"position": [0, 0, 14], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
+                 "transform": {"position": [0, 0, 14], "rotation": [0, 180, 0]},
+                 "overrides": {"AI.huntPlayer": True, "NpcAttack.damage": GHOUL_BLOW}})
 # The fly-through: over the hall roof, down across the square and the fountain, along the
 # stalls, ending behind the player and looking up the street as the player does.
 children.append(flying_camera([[0, 24, 52], [0, 14, 27], [10, 8, 6], [4, 4, -10], [-2, 3.2, -22], [0, 2.6, -36]],

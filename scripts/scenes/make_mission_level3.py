@@ -137,16 +137,25 @@ children.append({"name": "Bombs", "children": [time_bomb("BombTankWagon", [-6, 0
                                                  time_bomb("BombFuelDepot", [26, 0.98, -22.5])]})
 
 # Ghouls from the yard's edges, 22-44 m from the player's start; they hunt the player.
+# Tuning: one every SPAWN_EVERY seconds from FIRST_SPAWN on, each a copy of the yard's ghoul
+# (a blow of GHOUL_BLOW hit points about every 2.2 s while it stands at the player). The
+# first arrives about 13 s after the intro; an idle player falls after about 30 s.
+FIRST_SPAWN = 1.0  # seconds after the intro
+SPAWN_EVERY = 4.0  # seconds
+GHOUL_BLOW = 6
 points = [(-22, 2), (22, -2), (-28, 8), (28, 0), (0, 12), (-14, 14), (16, 14), (-38, -10)]
 children.append(spawn_points(points))
-spawner = {"name": "GhoulSpawner", "components": [{"type": "NpcSpawner", "npcTemplates": ["#npc_zombie"],
-           "spawnPoints": [f"@~/SpawnPoints/SpawnPoint{i}" for i in range(len(points))], "firstDelay": 1.0,
-           "spawnInterval": 4.0, "huntPlayer": True}]}
+ghoul = {"template": "#npc_zombie", "name": "Zombie", "active": False, "transform": {"position": [0, 0, 12]},
+         "overrides": {"NpcAttack.damage": GHOUL_BLOW}}
+spawner = {"name": "GhoulSpawner", "components": [{"type": "NpcSpawner", "npcObjects": ["@~/WaveManager/GhoulSpawner/Zombie"],
+           "spawnPoints": [f"@~/SpawnPoints/SpawnPoint{i}" for i in range(len(points))], "firstDelay": FIRST_SPAWN,
+           "spawnInterval": SPAWN_EVERY, "huntPlayer": True}], "children": [ghoul]}
 children.append({"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}], "children": [spawner]})
 
 children.append(player_position([PLAYER[0], 0, PLAYER[1]]))
 children.append({"template": "#npc_zombie", "name": "FinalZombie", "active": False,
-                 "transform": {"position": [-2, 0, 18], "rotation": [0, 180, 0]}, "overrides": {"AI.huntPlayer": True}})
+                 "transform": {"position": [-2, 0, 18], "rotation": [0, 180, 0]},
+                 "overrides": {"AI.huntPlayer": True, "NpcAttack.damage": GHOUL_BLOW}})
 # The fly-through: from behind the signal box over the yard, down to the bomb at the tank
 # wagon, across to the fuel depot, and behind the player looking across the yard.
 children.append(flying_camera([[0, 20, 48], [-18, 11, 14], [-11, 4.5, -13], [14, 7.5, -10], [0, 2.6, -32]],

@@ -21,12 +21,18 @@ HOSTAGE_RUNS_TO = [0, 0, 2]
 PLAYER_AT = [0, 0, -4]
 
 
+# Every soldier fires about once a second and lands SOLDIER_ACCURACY of its rounds at
+# SOLDIER_DAMAGE hit points (about 2 hit points a second each).
+SOLDIER_ACCURACY = 0.35
+SOLDIER_DAMAGE = 5
+
+
 def soldier(name, pos, yaw, overrides=None, hostage=False):
     """A soldier from the npc_soldier template with its minimap icon; a guard of the hostage
     is linked to it (its death counts toward the hostage's release). References inside a
     template copy's overrides name the level from its root ("@/Level4/..."): "@~" there would
     be the soldier's own copy."""
-    o = {"AI.huntPlayer": False}
+    o = {"AI.huntPlayer": False, "NpcAttack.accuracy": SOLDIER_ACCURACY, "NpcAttack.damage": SOLDIER_DAMAGE}
     if hostage:
         o["NpcDamage.hostage"] = "@/Level4/Hostage"
     o.update(overrides or {})
@@ -113,12 +119,18 @@ children.append(route("RouteWest", [[-6.5, 0, -22], [-6.5, 0, 0], [-6.5, 0, 18],
 children.append(route("RouteEast", [[6.5, 0, 18], [6.5, 0, -2], [6.5, 0, -24], [2, 0, -24]]))
 # The guards stand on the quay from the start (the fly-through shows them; the player's start
 # is beyond their sight); the patrols wake with the end of the intro.
+# Tuning: both patrols start up the lane, ahead of the player's start, and walk toward it
+# first, so they are in the player's view before they notice the player, PATROL_SIGHT metres
+# out. The first round lands about 7 s after the intro and an idle player falls after 30 s or
+# more; the four guards together, all woken at once, need some 13 s to kill a player.
+PATROL_SIGHT = 16
+PATROL = {"AI.attackRange": PATROL_SIGHT}
 guards = [soldier("Guard0", [-3.2, 0, 28.5], 180, {"AI.standWatch": True}, hostage=True),
           soldier("Guard1", [3.4, 0, 29.5], 190, {"AI.standWatch": True}, hostage=True),
           soldier("Guard2", [-4.5, 0, 34], 160, {"AI.standWatch": True}, hostage=True),
           soldier("Guard3", [4.5, 0, 34.5], 200, {"AI.standWatch": True}, hostage=True)]
-patrols = [soldier("PatrolWest", [-6.5, 0, -18], 0, {"AI.waypointGroup": "@/Level4/RouteWest"}),
-           soldier("PatrolEast", [6.5, 0, 14], 180, {"AI.waypointGroup": "@/Level4/RouteEast"})]
+patrols = [soldier("PatrolWest", [-6.5, 0, 18], 180, {"AI.waypointGroup": "@/Level4/RouteWest", "AI.firstWaypoint": 2, **PATROL}),
+           soldier("PatrolEast", [6.5, 0, 18], 180, {"AI.waypointGroup": "@/Level4/RouteEast", "AI.firstWaypoint": 2, **PATROL})]
 children.append({"name": "Guards", "children": guards})
 children.append({"name": "WaveManager", "active": False, "components": [{"type": "WaveManager"}], "children": patrols})
 children.append(player_position(PLAYER_AT))

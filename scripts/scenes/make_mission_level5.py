@@ -23,11 +23,20 @@ DECK_HALF_WIDTH = 9
 BANK_EDGE = 24  # the banks start 24 m either side of the river's middle
 
 
+# Tuning of the soldiers. Each fires about once a second and lands SOLDIER_ACCURACY of its
+# rounds at SOLDIER_DAMAGE hit points (about 1.5 hit points a second): a player who walks up
+# the bridge firing wakes the whole checkpoint at once, and six of them together still leave
+# the player about 10 s to take them on (it was about 3 s, at 0.6 of 6 hit points each).
+SOLDIER_ACCURACY = 0.3
+SOLDIER_DAMAGE = 5
+
+
 def soldier(name, pos, yaw, overrides):
     """A soldier from the npc_soldier template with its minimap icon. References inside a
     template copy's overrides name the level from its root ("@/Level5/...")."""
     return {"template": "#npc_soldier", "name": name, "transform": {"position": pos, "rotation": [0, yaw, 0]},
-            "overrides": {"AI.huntPlayer": False, **overrides},
+            "overrides": {"AI.huntPlayer": False, "NpcAttack.accuracy": SOLDIER_ACCURACY,
+                          "NpcAttack.damage": SOLDIER_DAMAGE, **overrides},
             "children": [{"name": "Icon", "components": [{"type": "MinimapItem", "kind": "enemy", "color": [0.9, 0.2, 0.15, 1]}]}]}
 
 
@@ -110,15 +119,28 @@ checkpoint = [soldier("Watch0", [-5.5, 0, 25], 180, {"AI.standWatch": True}),
               soldier("PatrolNorth0", [-28, 0, 30], 90, {"AI.waypointGroup": "@/Level5/RouteNorth"}),
               soldier("PatrolNorth1", [28, 0, 30], 270, {"AI.waypointGroup": "@/Level5/RouteNorth", "AI.firstWaypoint": 3})]
 children.append({"name": "Checkpoint", "children": checkpoint})
-soldiers = [soldier("PatrolSouth", [28, 0, -31], 270, {"AI.waypointGroup": "@/Level5/RouteSouth"}),
+# The south bank's patrol walks the river road behind the player's start, 15 m and more
+# away: it notices the player only within BANK_SIGHT metres (seen or heard firing), so it
+# never shoots at a player who holds the bridge facing north; the one who walks back to the
+# bank meets it. The deck patrol comes down the bridge in the player's view.
+BANK_SIGHT = 12
+soldiers = [soldier("PatrolSouth", [28, 0, -31], 270, {"AI.waypointGroup": "@/Level5/RouteSouth",
+                                                       "AI.attackRange": BANK_SIGHT, "AI.listenRange": BANK_SIGHT}),
             soldier("PatrolDeck", [-3, 0, 19], 180, {"AI.waypointGroup": "@/Level5/RouteDeck"})]
 car = [car_attack()] if os.path.exists(os.path.join(root, "assets/templates/attacker_car.json")) else []
 children.append({"name": "CarPath", "children": [{"name": "P1", "transform": {"position": [-1.5, 0, 9]}},
                                                  {"name": "P2", "transform": {"position": [-1.5, 0, -9]}}]})
-# Zombies over the bridge from the north bank and up the south bank's road, 20 to 44 m away.
-points = [(0, 27), (-12, 26), (12, 26), (-24, -30), (24, -31), (0, 16), (-16, 25), (30, -32), (-3, -40), (6, 20)]
+# Zombies over the bridge from the north bank and up the south bank's road, 20 to 44 m away,
+# one every SPAWN_EVERY seconds, each striking once for 10. The spawner uses its points in
+# turn from point 1 on: the first five are on the bridge and the north bank, ahead of the
+# player, so the first zombies to arrive come down the bridge in view (the first about 15 s
+# after the intro); those from the south bank behind the player follow.
+SPAWN_EVERY = 2.5  # seconds
+AHEAD = [(-12, 26), (12, 26), (0, 16), (-16, 25), (6, 20)]
+BEHIND = [(-24, -30), (24, -31), (30, -32), (-3, -40)]
+points = [(0, 27), *AHEAD, *BEHIND]
 children.append(spawn_points(points))
-children.append(zombie_waves(len(points), timeinstantiate=2.5, extra=soldiers + car))
+children.append(zombie_waves(len(points), timeinstantiate=SPAWN_EVERY, extra=soldiers + car))
 children.append(player_position(PLAYER_AT))
 children.append(final_zombie([0, 0, 20], template="#zombie_runner"))
 # The fly-through: up the river from the west, over the checkpoint, down the bridge over the

@@ -32,14 +32,14 @@ FULL = dict(amin=(0,0), amax=(1,1), pivot=(0.5,0.5), pos=(0,0), size=(0,0))
 # ---- templates ----
 templates = {
  "hud_text": {"name": "Text", "components": [rt((0,1)), {"type": "Text", "text": "", "fontSize": 28, "alignment": "MiddleLeft"}]},
- "hud_button": {"name": "Button", "components": [rt((0.5,0.5), size=(200,64)), {"type": "Image", "color": [0.16,0.18,0.2,0.9]}, {"type": "Button"}],
+ "hud_button": {"name": "Button", "components": [rt((0.5,0.5), size=(200,64)), {"type": "Image", "color": [0.16,0.18,0.2,0.9]}, {"type": "Button"}, {"type": "KeyButton"}],
    "children": [{"name": "Label", "components": [rt(**FULL), {"type": "Text", "text": "", "fontSize": 26, "alignment": "MiddleCenter"}]}]},
  "mission_notice": {"name": "Notice", "active": False, "components": [rt((1,0.5), pivot=(1,0.5), pos=(-20,0), size=(380,64)),
      {"type": "Image", "color": [0,0,0,0.7]}, {"type": "CanvasGroup"},
      {"type": "PanelAnimation", "edge": "Right", "playOnStart": False, "inSeconds": 0.3, "outSeconds": 0.3}],
    "children": [{"name": "Label", "components": [rt(**FULL), {"type": "Text", "text": "", "fontSize": 26, "alignment": "MiddleCenter"}]}]},
  "mission_window": {"name": "Window", "active": False, "components": [rt((0.5,0.5), size=(640,440)),
-     {"type": "Image", "color": [0.05,0.06,0.08,1]}, {"type": "CanvasGroup"},
+     {"type": "Image", "color": [0.05,0.06,0.08,1]}, {"type": "CanvasGroup"}, {"type": "ModalWindow"},
      {"type": "PanelAnimation", "edge": "Center", "playOnStart": False, "inSeconds": 0.3, "outSeconds": 0.3}],
    "children": [{"name": "Title", "components": [rt((0,1),(1,1),(0.5,1),(0,-16),(0,60)), {"type": "Text", "text": "", "fontSize": 40, "alignment": "MiddleCenter"}]}]},
 }
@@ -55,13 +55,16 @@ def text(name, s, amin, pos, size, fs=28, align="MiddleLeft", amax=None, pivot=N
     if not active: o["active"] = False
     return o
 
-def button(name, label, amin, pos, size, clicks, pivot=None, color=None, fs=26, navigable=True):
+def button(name, label, amin, pos, size, clicks, pivot=None, color=None, fs=26, navigable=True, key=None):
     o = {"template": "#hud_button", "name": name, "overrides": {**rtov(amin, None, pivot, pos, size), "Label/Text.text": label, "Label/Text.fontSize": fs,
          "Button.onClick": [{"target": t, "method": m, **({"args": a} if a is not None else {})} for (t, m, a) in clicks]}}
     if color: o["overrides"]["Image.color"] = color
     # HUD buttons of the running mission have keys of their own: the keyboard focus (whose
     # arrows are also movement keys) passes over them and serves the windows
     if not navigable: o["overrides"]["Button.navigable"] = False
+    # the buttons a player with a captured mouse cannot click get a key: the key bound to the
+    # action (settings.json "keys") is shown after the label
+    if key: o["overrides"]["KeyButton.action"] = key
     return o
 
 M = "@/GP_Manager"
@@ -87,14 +90,82 @@ def briefing_line(name, flag, y, first=False, next_line=None):
             {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleLeft", "color": [0.55,1,0.6,1]}, tw]}
 
 def briefing():
-    return {"name": "Briefing", "active": False, "components": [rt(**FULL), {"type": "Image", "color": [0.02,0.03,0.03,1]}], "children": [
+    # modal: nothing of the player acts, and the mouse stays free, while it is typed
+    return {"name": "Briefing", "active": False, "components": [rt(**FULL), {"type": "Image", "color": [0.02,0.03,0.03,1]}, {"type": "ModalWindow"}], "children": [
       briefing_line("Name", "IsName", 120, first=True, next_line="Date"),
       briefing_line("Date", "IsDate", 50, next_line="Location"),
       briefing_line("Location", "IsLocation", -20, next_line="Initialize"),
       briefing_line("Initialize", "IsInitialize", -110),
       {"name": "TypingSound", "components": [{"type": "AudioSource", "clip": "typing", "loop": True, "playOnAwake": False}]}]}
 
+# ---- the pause window and its settings panel ----
+# RESUME, SETTINGS and HOME in a column. The two bottom rows stay in the window for the
+# manager's Pause(), which hides them both; they start hidden, so the back key's pause (which
+# only shows the window) looks the same.
+def pause_window():
+    return window("PauseWindow", "PAUSED", [
+     text("Hint", "", (0.5,1), (0,-80), (580,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
+     button("Resume", "RESUME", (0.5,0.5), (0,30), (280,70), [gp("Resume"), panel("@/HUD/PauseWindow", "MoveOut")], key="pause"),
+     button("Settings", "SETTINGS", (0.5,0.5), (0,-55), (280,70), [panel("@/HUD/SettingsWindow", "MoveIn")]),
+     button("Home", "HOME", (0.5,0.5), (0,-140), (280,70), [gp("Home")]),
+     {"name": "Panel", "components": [rt((0.5,0), pivot=(0.5,0), pos=(0,20), size=(600,70))], "children": [
+        {"name": "BOTTOM", "active": False, "components": [rt(**FULL)], "children": [
+           button("Replay", "REPLAY", (0.5,0.5), (-150,0), (240,64), [gp("Replay")]),
+           button("Settings", "SETTINGS", (0.5,0.5), (150,0), (240,64), [gp("setting")])]},
+        {"name": "BOTTOM_withoutnet", "active": False, "components": [rt(**FULL)], "children": [
+           button("Replay", "REPLAY", (0.5,0.5), (0,0), (240,64), [gp("Replay")])]}]}], size=(640,520))
+
+def toggle(name, label, y):
+    return {"name": name, "components": [rt((0.5,0.5), pivot=(0.5,0.5), pos=(0,y), size=(420,56)), {"type": "Image", "color": [0.16,0.18,0.2,0.9]},
+              {"type": "Toggle", "graphic": "@./Box/Check"}],
+            "children": [
+              {"name": "Label", "components": [rt((0,0),(1,1),(0,0.5),(24,0),(-100,0)), {"type": "Text", "text": label, "fontSize": 26, "alignment": "MiddleLeft"}]},
+              {"name": "Box", "components": [rt((1,0.5), pivot=(1,0.5), pos=(-14,0), size=(40,40)), {"type": "Image", "color": [0,0,0,0.6], "raycastTarget": False}],
+               "children": [{"name": "Check", "components": [rt((0.5,0.5), size=(26,26)), {"type": "Image", "color": [0.55,1,0.6,1], "raycastTarget": False}]}]}]}
+
+# Opens over the pause window (the game stays frozen); BACK returns to it.
+def settings_window():
+    return window("SettingsWindow", "SETTINGS", [
+     toggle("Sound", "SOUND", 110),
+     toggle("Music", "MUSIC", 40),
+     text("SensitivityLabel", "LOOK SENSITIVITY", (0.5,0.5), (0,-25), (420,36), fs=22, align="MiddleLeft", pivot=(0.5,0.5)),
+     {"name": "Sensitivity", "components": [rt((0.5,0.5), pivot=(0.5,0.5), pos=(0,-70), size=(420,34)), {"type": "Image", "color": [0.2,0.2,0.2,0.9]},
+        {"type": "Slider", "minValue": 0, "maxValue": 3, "value": 1, "fillRect": "@./Fill"}],
+      "children": [{"name": "Fill", "components": [rt(**FULL), {"type": "Image", "color": [0.55,1,0.6,1], "raycastTarget": False}]}]},
+     button("Back", "BACK", (0.5,0), (0,30), (240,64), [panel("@/HUD/SettingsWindow", "MoveOut")], pivot=(0.5,0))], size=(600,440))
+
+settings_holder = {"name": "MissionSettings", "components": [{"type": "MissionSettings", "sound": "@/HUD/SettingsWindow/Sound",
+  "music": "@/HUD/SettingsWindow/Music", "sensitivity": "@/HUD/SettingsWindow/Sensitivity", "missionMusic": "@/GP_Manager/Music"}]}
+
+# ---- fight feedback (HitFeedback on the HUD): hit marker, hurt flash, kill pulse ----
+def hit_marker():
+    """Four short ticks around the crosshair, shown a moment when a round lands on an enemy."""
+    ticks = [{"name": f"Tick{i}", "components": [rt((0.5,0.5), pos=(x*15, y*15), size=(9,9)), {"type": "Image", "color": [1,0.95,0.9,1], "raycastTarget": False}]}
+             for i, (x, y) in enumerate(((-1,1), (1,1), (-1,-1), (1,-1)))]
+    return {"name": "HitMarker", "components": [rt((0.5,0.5), size=(48,48)), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], "children": ticks}
+
+def hurt_edge(name, amin, amax, pivot, across):
+    """One red screen edge: three bands, strongest at the edge, for a soft inner fade."""
+    bands = []
+    for i, (depth, alpha) in enumerate(((0.26, 0.1), (0.15, 0.22), (0.06, 0.45))):
+        size = (0, 720*depth) if across == "y" else (720*depth, 0)
+        bands.append({"name": f"Band{i}", "components": [rt(amin, amax, pivot, (0,0), size), {"type": "Image", "color": [0.8,0.03,0.02,alpha], "raycastTarget": False}]})
+    return {"name": name, "components": [rt(**FULL), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}], "children": bands}
+
+def hit_feedback():
+    return {"name": "HitFeedback", "components": [rt(**FULL),
+              {"type": "HitFeedback", "hitMarker": H+"/Menu/HitMarker", "edgeFront": "@./Front", "edgeBack": "@./Back",
+               "edgeLeft": "@./Left", "edgeRight": "@./Right", "killText": H+"/Menu/TxtKill"}], "children": [
+        hurt_edge("Front", (0,1), (1,1), (0.5,1), "y"), hurt_edge("Back", (0,0), (1,0), (0.5,0), "y"),
+        hurt_edge("Left", (0,0), (0,1), (0,0.5), "x"), hurt_edge("Right", (1,0), (1,1), (1,0.5), "x")]}
+
+def end_cue(clip):
+    """The end window's music cue: plays as the window opens, heard although the game turns
+    its own sound down for the window."""
+    return {"name": "Cue", "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": True, "ignoreListenerVolume": True, "volume": 0.9}]}
+
 hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
+  hit_feedback(),
   # the in-mission HUD row: off through the briefing and the fly-through, switched on by the
   # level builder when the intro ends
   {"name": "Menu", "active": False, "components": [rt(**FULL)], "children": [
@@ -126,7 +197,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     text("TxtCash", "0", (1,1), (-140,-18), (110,36), fs=28, pivot=(1,1)),
     text("MedalLabel", "MEDALS", (1,1), (-258,-58), (100,30), fs=18, align="MiddleRight", pivot=(1,1)),
     text("TxtMedal", "0", (1,1), (-140,-58), (110,30), fs=24, pivot=(1,1)),
-    button("PauseButton", "II", (1,1), (-24,-18), (80,64), [gp("Pause"), panel("@/HUD/PauseWindow", "MoveIn")], pivot=(1,1), fs=32, navigable=False),
+    button("PauseButton", "II", (1,1), (-24,-18), (110,64), [gp("Pause"), panel("@/HUD/PauseWindow", "MoveIn")], pivot=(1,1), fs=28, navigable=False, key="pause"),
     # ammunition, grenades, armor (bottom right, above the touch buttons)
     text("TxtAmmo", "0/0", (1,1), (-24,-140), (220,48), fs=40, align="MiddleRight", pivot=(1,1)),
     text("TxtBulletLeft", "", (1,1), (-250,-150), (120,30), fs=20, align="MiddleRight", pivot=(1,1)),
@@ -134,13 +205,14 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
     text("TxtGarnade", "00", (1,1), (-280,-100), (50,30), fs=24, pivot=(1,1)),
     text("ArmorLabel", "ARMOR", (1,1), (-160,-100), (90,30), fs=18, align="MiddleRight", pivot=(1,1)),
     text("TxtArmor", "00", (1,1), (-100,-100), (50,30), fs=24, pivot=(1,1)),
-    button("ArmorButton", "USE ARMOR", (0,1), (110,-130), (150,48), [gp("usearmor")], pivot=(0,1), fs=20, navigable=False),
-    button("HealthButton", "+HEALTH", (0,1), (270,-130), (130,48), [ads("healthAnimate_in")], pivot=(0,1), fs=20, navigable=False),
-    button("BulletButton", "+AMMO", (0,1), (410,-130), (120,48), [ads("BulletAnimate_in")], pivot=(0,1), fs=20, navigable=False),
+    button("ArmorButton", "USE ARMOR", (0,1), (110,-130), (170,48), [gp("usearmor")], pivot=(0,1), fs=20, navigable=False, key="armor"),
+    button("HealthButton", "+HEALTH", (0,1), (290,-130), (150,48), [ads("healthAnimate_in")], pivot=(0,1), fs=20, navigable=False, key="health"),
+    button("BulletButton", "+AMMO", (0,1), (450,-130), (140,48), [ads("BulletAnimate_in")], pivot=(0,1), fs=20, navigable=False, key="ammo"),
     {"name": "ArmorAds", "active": False, "components": [rt((0,1), pos=(110,-184), size=(150,30))]},
     # crosshair
     {"name": "crossHair1", "components": [rt((0.5,0.5), size=(44,44)), {"type": "Image", "color": [1,1,1,0.35], "raycastTarget": False}]},
     {"name": "crossCentre", "components": [rt((0.5,0.5), size=(6,6)), {"type": "Image", "color": [1,0.2,0.2,1], "raycastTarget": False}]},
+    hit_marker(),
   ]},
   {"template": "#hud_button", "name": "SkipButton", "active": False, "overrides": {**rtov((1,0), pivot=(1,0), pos=(-24,24), size=(160,56)), "Label/Text.text": "SKIP",
      "Button.onClick": [{"target": M, "method": "LevelZombieInfo.skipFlyCamera"}]}},
@@ -180,16 +252,8 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
   window("RateusWindow", "RATE US", [
      button("Rate", "RATE", (0.5,0), (0,40), (220,70), [gp("RateUs", [""])], pivot=(0.5,0))], size=(560,260)),
   # pause
-  window("PauseWindow", "PAUSED", [
-     text("Hint", "", (0.5,1), (0,-90), (580,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
-     button("Resume", "RESUME", (0.5,0.5), (0,10), (260,70), [gp("Resume"), panel("@/HUD/PauseWindow", "MoveOut")]),
-     button("Home", "HOME", (0.5,0.5), (0,-80), (260,70), [gp("Home")]),
-     {"name": "Panel", "components": [rt((0.5,0), pivot=(0.5,0), pos=(0,20), size=(600,70))], "children": [
-        {"name": "BOTTOM", "components": [rt(**FULL)], "children": [
-           button("Replay", "REPLAY", (0.5,0.5), (-150,0), (240,64), [gp("Replay")]),
-           button("Settings", "SETTINGS", (0.5,0.5), (150,0), (240,64), [gp("setting")])]},
-        {"name": "BOTTOM_withoutnet", "components": [rt(**FULL)], "children": [
-           button("Replay", "REPLAY", (0.5,0.5), (0,0), (240,64), [gp("Replay")])]}]}], size=(640,480)),
+  pause_window(),
+  settings_window(),
   # mission end
   window("GameCompleted", "MISSION COMPLETE", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),
@@ -202,7 +266,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      button("MedalButton", "VIDEO: +MEDALS", (0.5,0), (-170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("CoinsButton", "VIDEO: +CASH", (0.5,0), (170,120), (300,60), [], pivot=(0.5,0), fs=22),
      button("Replay", "REPLAY", (0.5,0), (-230,30), (210,70), [gp("Replay")], pivot=(0.5,0)),
-     button("Home", "HOME", (0.5,0), (230,30), (210,70), [gp("Home")], pivot=(0.5,0))], size=(760,520)),
+     button("Home", "HOME", (0.5,0), (230,30), (210,70), [gp("Home")], pivot=(0.5,0)), end_cue("mission_complete")], size=(760,520)),
   window("GameOver", "MISSION FAILED", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),
      text("Cash", "+0", (0.5,1), (100,-100), (200,44), fs=34, pivot=(0.5,1), color=[1,0.85,0.2,1]),
@@ -210,15 +274,15 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
      text("Quest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
      button("Replay", "REPLAY", (0.5,0), (-130,30), (230,70), [gp("Replay")], pivot=(0.5,0), color=[0.5,0.15,0.12,0.95]),
-     button("Home", "HOME", (0.5,0), (130,30), (230,70), [gp("Home")], pivot=(0.5,0))], size=(700,420), color=[0.12,0.03,0.03,1]),
+     button("Home", "HOME", (0.5,0), (130,30), (230,70), [gp("Home")], pivot=(0.5,0)), end_cue("mission_failed")], size=(700,420), color=[0.12,0.03,0.03,1]),
 ]}
 
 def tbutton(name, label, action, pos, size=(110,110)):
     return {"name": name, "components": [rt((1,0), pivot=(0.5,0.5), pos=pos, size=size), {"type": "Image", "color": [1,1,1,0.22]}, {"type": "TouchButton", "action": action}],
             "children": [{"name": "Label", "components": [rt(**FULL), {"type": "Text", "text": label, "fontSize": 20, "alignment": "MiddleCenter"}]}]}
 
-# The touch controls are drawn faint until a finger touches the screen (mouse and keys play).
-touch = {"name": "FPSMenu", "components": [{"type": "Canvas", "sortOrder": 0}, {"type": "CanvasGroup"}, {"type": "TouchControls", "alphaWithoutTouch": 0.35}], "children": [
+# The touch controls are hidden while mouse and keys play, drawn while fingers do.
+touch = {"name": "FPSMenu", "components": [{"type": "Canvas", "sortOrder": 0}, {"type": "CanvasGroup"}, {"type": "TouchControls", "alphaWithoutTouch": 0}], "children": [
   {"name": "LookArea", "components": [rt((0.4,0), (1,1), (0.5,0.5), (0,0), (0,0)), {"type": "Image", "color": [1,1,1,0]}, {"type": "TouchLookArea", "sensitivity": 1}]},
   {"name": "MoveInput", "components": [rt((0,0), pivot=(0.5,0.5), pos=(170,170), size=(220,220)), {"type": "Image", "color": [1,1,1,0.15]}, {"type": "TouchStick", "radius": 90, "knob": "@./Knob"}],
      "children": [{"name": "Knob", "components": [rt((0.5,0.5), size=(90,90)), {"type": "Image", "color": [1,1,1,0.35], "raycastTarget": False}]}]},
@@ -303,7 +367,7 @@ scene = {"objects": [
   {"name": "Moon Light", "transform": {"rotation": [40, -30, 0]}, "components": [{"type": "Light", "color": [0.8, 0.82, 0.95, 1], "intensity": 0.95}]},
   {"name": "Atmosphere", "components": [{"type": "RenderSettings", "ambientSky": [0.34, 0.35, 0.42], "ambientGround": [0.17, 0.16, 0.15],
      "skyTop": [0.1, 0.11, 0.16], "skyHorizon": [0.44, 0.38, 0.35], "fogColor": [0.36, 0.34, 0.33], "fog": True, "fogDensity": 0.02}]},
-  touch, hud]}
+  touch, hud, settings_holder]}
 with open(os.path.join(root, "assets/scenes/Mission.json"), "w") as f:
     json.dump(scene, f, indent=1)
     f.write("\n")

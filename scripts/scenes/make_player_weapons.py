@@ -1,7 +1,10 @@
 # Rewrites the models of the seven guns in hand (children of each Weapon under the player
 # rig's "Weapons") in every scene that carries the rig, from primitive parts: a pistol, three
-# rifles, a pump shotgun and a scoped rifle, each with the hands that hold it. Parts only
-# draw; the weapon's behaviour is in its Weapon component and assets/weapons/*.json.
+# rifles, a pump shotgun and a scoped rifle, each with the hands that hold it and a muzzle
+# flash at the barrel's end. Parts only draw; the weapon's behaviour is in its Weapon
+# component and assets/weapons/*.json. It also gives the rig its sounds and effects: each
+# gun's fire, reload and dry-fire clips, the player's hurt, death and footstep sounds, the
+# explosion sound, and the sparks and blood where a round lands.
 #   python3 scripts/scenes/make_player_weapons.py .
 # (then make_mission_scene.py, which copies the rig from FpsTestLevel.json)
 # Weapon space: +z forward along the barrel, +y up, metres; the origin is where the
@@ -88,6 +91,26 @@ def sniper():
             *firing_hand(), *support_hand(0.3, y=-0.07)]
 
 
+FLASH, FLASH_CORE = [1.0, 0.78, 0.35, 0.85], [1.0, 0.95, 0.75, 1]
+
+
+def flash_part(name, shape, pos, scale, color, rot=None):
+    p = part(name, shape, pos, scale, color, rot)
+    p["components"][0]["floats"] = [{"name": "glow", "value": 2}]
+    return p
+
+
+def muzzle_flash(z, y, size=1.0):
+    """A star of fire at the muzzle (z, y): a bright core, a tongue along the barrel and two
+    crossed blades; shown by the Weapon for a few hundredths of a second per round."""
+    k = size
+    return {"name": "MuzzleFlash", "layer": 8, "active": False, "transform": {"position": [0, y, z]}, "children": [
+        flash_part("Core", "sphere", [0, 0, 0.02 * k], [0.08 * k, 0.08 * k, 0.09 * k], FLASH_CORE),
+        flash_part("Tongue", "capsule", [0, 0, 0.07 * k], [0.035 * k, 0.06 * k, 0.035 * k], FLASH, rot=[90, 0, 0]),
+        flash_part("BladeH", "box", [0, 0, 0.03 * k], [0.24 * k, 0.016 * k, 0.03 * k], FLASH),
+        flash_part("BladeV", "box", [0, 0, 0.03 * k], [0.016 * k, 0.24 * k, 0.03 * k], FLASH)]}
+
+
 MODELS = {
     "M1911": pistol(BLUED, WOOD),
     "FNP": pistol(POLY, POLY),
@@ -99,16 +122,77 @@ MODELS = {
 }
 
 
+# Where each gun's muzzle is (z, y in weapon space) and how big its flash is.
+MUZZLES = {"M1911": (0.165, 0.035, 0.8), "FNP": (0.165, 0.035, 0.8), "M4": (0.6, 0.015, 1.1), "AK47": (0.62, 0.015, 1.2),
+           "MP5": (0.46, 0.015, 0.9), "Shotgun": (0.73, 0.025, 1.5), "Sniper": (0.83, 0.02, 1.4)}
+
+# Each gun's fire, reload and dry-fire clips (assets/audio, written by scripts/make_sounds.py).
+SOUNDS = {"M1911": ("pistol_shot", "pistol_reload", "empty_click"), "FNP": ("fnp_shot", "pistol_reload", "empty_click"),
+          "M4": ("m4_shot", "rifle_reload", "rifle_empty"), "AK47": ("ak47_shot", "rifle_reload", "rifle_empty"),
+          "MP5": ("mp5_shot", "rifle_reload", "rifle_empty"), "Shotgun": ("shotgun_shot", "shotgun_reload", "rifle_empty"),
+          "Sniper": ("sniper_shot", "sniper_reload", "rifle_empty")}
+
+
+def component(o, kind):
+    return next((c for c in o.get("components", []) if c.get("type") == kind), None)
+
+
 def rewrite(objects):
-    """Replaces the children of every Weapon found below `objects`; returns how many."""
+    """Replaces the children of every Weapon found below `objects` and sets its sounds and
+    muzzle flash; returns how many. The weapons play through the AudioSource on their parent."""
     count = 0
     for o in objects:
-        weapon = next((c for c in o.get("components", []) if c.get("type") == "Weapon"), None)
+        weapon = component(o, "Weapon")
         if weapon and weapon.get("stats") in MODELS:
-            o["children"] = json.loads(json.dumps(MODELS[weapon["stats"]]))
+            gun = weapon["stats"]
+            z, y, size = MUZZLES[gun]
+            o["children"] = json.loads(json.dumps(MODELS[gun])) + [muzzle_flash(z, y, size)]
+            weapon["audio"] = "@.."
+            weapon["fireClip"], weapon["reloadClip"], weapon["emptyClip"] = SOUNDS[gun]
+            weapon["muzzleFlash"] = "@./MuzzleFlash"
             count += 1
         count += rewrite(o.get("children", []))
     return count
+
+
+def find(o, name):
+    if o.get("name") == name:
+        return o
+    for c in o.get("children", []):
+        hit = find(c, name)
+        if hit:
+            return hit
+    return None
+
+
+def set_component(o, kind, values):
+    c = component(o, kind)
+    if c is None:
+        c = {"type": kind}
+        o.setdefault("components", []).append(c)
+    c.update(values)
+
+
+def impact(name, color, end_color, count, speed, size, gravity, additive):
+    return {"name": name, "components": [{"type": "ParticleBurst", "playOnEnable": False, "count": count, "speed": speed,
+            "lifetime": 0.35, "size": size, "endSize": size * 0.3, "spread": 0.55, "gravity": gravity, "additive": additive,
+            "color": color, "endColor": end_color}]}
+
+
+def rig_sounds_and_effects(rig):
+    """The player's own sounds (a 2-D source on the rig) and the impact effects."""
+    quiet = {"playOnAwake": False, "spatialBlend": 0}
+    set_component(rig, "AudioSource", quiet)
+    set_component(rig, "FpsPlayer", {"audio": "@.", "hurtClip": "player_hurt", "dieClip": "player_death"})
+    set_component(rig, "PlayerMovement", {"audio": "@.", "footSteps": ["footstep_1", "footstep_2", "footstep_3"]})
+    set_component(rig, "WeaponEffects", {"audio": "@.", "explosionClip": "grenade_explosion",
+                                         "sparks": "@./ImpactSparks", "blood": "@./ImpactBlood"})
+    rig["children"] = [c for c in rig.get("children", []) if c.get("name") not in ("ImpactSparks", "ImpactBlood")]
+    rig["children"] += [impact("ImpactSparks", [1, 0.8, 0.45, 1], [0.5, 0.45, 0.4, 0], 16, 4.5, 0.07, -9, 1),
+                        impact("ImpactBlood", [0.55, 0.02, 0.02, 1], [0.3, 0.0, 0.0, 0], 18, 2.5, 0.08, -9, 0)]
+    weapons = find(rig, "Weapons")
+    set_component(weapons, "AudioSource", quiet)
+    set_component(weapons, "WeaponSet", {"audio": "@.", "switchClip": "weapon_switch", "throwClip": "grenade_pin"})
 
 
 def main(root):
@@ -118,6 +202,8 @@ def main(root):
         n = rewrite(data["objects"])
         if n == 0:
             sys.exit(f"{path}: no gun found below a Weapon component")
+        for rig in (o for o in data["objects"] if o.get("name") == "FPS Player"):
+            rig_sounds_and_effects(rig)
         with open(path, "w") as f:
             json.dump(data, f, indent=1)
             f.write("\n")

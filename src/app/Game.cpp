@@ -5,11 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/nav/Navigation.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsService.h"
 #include "game_state/AllMissionInfo.h"
+#include "engine/ui/UIService.h"
 #include "game_state/PlayerPref.h"
 #include "kits/adsdk/AdSettings.h"
 #include "kits/adsdk/Advertisement.h"
@@ -67,9 +69,12 @@ Game::Game(const LaunchOptions& options) : options_(options) {
     engine_->service<PrefsService>();  // open the saved progress now: a bad file is dealt with at start
     engine_->service<Navigation>();  // listens to scene loads: levels bake before they wake
     registerGameTypes(engine_->classes());
+    // button clicks follow the sound setting like every other sound of the game
+    engine_->service<UIService>().setClicksHeard([] { return PlayerPref::IsSoundOn; });
     Settings& settings = engine_->service<Settings>();
     settings.load(options.configFile.empty() ? Settings::defaultFile() : options.configFile);
     Advertisement::configure(AdSettings::read(settings));
+    if (auto keys = settings.json("keys")) engine_->service<InputRouter>().bindings().load(*keys, "settings key \"keys\"");
     engine_->scenes().setBuildList({"Menu", "Mission", "LevelSelection"});
 }
 

@@ -21,6 +21,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     app.add_option("--config", out.configFile, "Settings file (settings.json)");
     app.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)");
     app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame when the run ends");
+    app.add_option("--record", out.record, "Write the window run's input as a script that replays it headless");
     std::string size;
     app.add_option("--size", size, "Window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", out.fullscreen, "Start in full screen");

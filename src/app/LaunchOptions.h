@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::filesystem::path configFile;       // empty: the platform's configuration folder
     uint64_t seed = 0;                      // 0: from the clock
     std::filesystem::path screenshot;       // written when the run ends (window only)
+    std::filesystem::path record;           // the window run's input, written as a script
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -4,6 +4,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/time/Clock.h"
 
 #include <iostream>
 
@@ -14,16 +15,16 @@ namespace {
 bool shouldStop(Engine& engine) { return engine.quitRequested() || stopRequestedFromSignal(); }
 
 // Runs `count` frames that really ran; false when the window closed.
-bool runCounted(Engine& engine, int64_t count, const std::function<FrameResult(bool)>& frame) {
+bool runCounted(Engine& engine, int64_t count, int64_t stepNs, const FrameFn& frame) {
     for (int64_t i = 0; i < count && !shouldStop(engine);) {
-        const FrameResult r = frame(true);
+        const FrameResult r = frame(stepNs);
         if (r == FrameResult::Closed) return false;
         if (r == FrameResult::Ran) ++i;
     }
     return true;
 }
 
-int runScript(Game& game, const std::function<FrameResult(bool)>& frame) {
+int runScript(Game& game, const FrameFn& frame) {
     Engine& engine = game.engine();
     ScriptDriver driver(engine);
     if (!driver.loadFile(game.options().script.string())) {
@@ -36,7 +37,8 @@ int runScript(Game& game, const std::function<FrameResult(bool)>& frame) {
             std::cerr << driver.failure() << '\n';
             return 1;
         }
-        if (!runCounted(engine, frames, frame)) return 0;
+        const int64_t step = driver.frameStepNs() > 0 ? driver.frameStepNs() : kHeadlessFrameNs;
+        if (!runCounted(engine, frames, step, frame)) return 0;
         if (driver.finished() && frames == 0) break;
     }
     Log::info("Script {} passed", game.options().script.string());
@@ -45,15 +47,15 @@ int runScript(Game& game, const std::function<FrameResult(bool)>& frame) {
 
 }  // namespace
 
-int runFrameLoop(Game& game, const std::function<FrameResult(bool fixedStep)>& frame) {
+int runFrameLoop(Game& game, const FrameFn& frame) {
     Engine& engine = game.engine();
     const LaunchOptions& options = game.options();
     if (!options.script.empty()) return runScript(game, frame);
     if (options.frames) {
-        runCounted(engine, *options.frames, frame);
+        runCounted(engine, *options.frames, kHeadlessFrameNs, frame);
         return 0;
     }
-    while (!shouldStop(engine) && frame(false) != FrameResult::Closed) {
+    while (!shouldStop(engine) && frame(0) != FrameResult::Closed) {
     }
     return 0;
 }

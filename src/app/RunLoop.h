@@ -2,6 +2,7 @@
 // The frame loop both runners share: through the script (--script), a number of frames
 // (--frames), or until quit.
 
+#include <cstdint>
 #include <functional>
 
 namespace gw {
@@ -14,9 +15,11 @@ enum class FrameResult {
     Closed,   // the window went away: stop
 };
 
-// `frame(fixedStep)` runs one frame; scripted and counted runs ask for the fixed 1/60 s step
-// so they repeat exactly, free play for real time. Returns the exit status (1 when the
-// script failed, with its message on standard error).
-int runFrameLoop(Game& game, const std::function<FrameResult(bool fixedStep)>& frame);
+// `frame(stepNs)` runs one frame of that many nanoseconds; 0 asks for real time (free play).
+// Counted runs ask for the fixed 1/60 s step, scripts for theirs (the fixed step, or a
+// recording's own steps), so they repeat exactly. Returns the exit status (1 when the script
+// failed, with its message on standard error).
+using FrameFn = std::function<FrameResult(int64_t stepNs)>;
+int runFrameLoop(Game& game, const FrameFn& frame);
 
 } // namespace gw

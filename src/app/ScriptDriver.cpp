@@ -3,7 +3,9 @@
 #include "app/ScriptPath.h"
 #include "app/InputScriptCommands.h"
 #include "app/PlayerScriptCommands.h"
+#include "app/SoundScriptCommands.h"
 #include "app/UIScriptCommands.h"
+#include "engine/input/InputRouter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -176,6 +178,7 @@ ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
     addUIScriptCommands(*this);
     addInputScriptCommands(*this);
     addPlayerScriptCommands(*this);
+    addSoundScriptCommands(*this);
 }
 
 bool ScriptDriver::tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
@@ -268,6 +271,7 @@ bool ScriptDriver::runUntilFrames(int64_t& framesToRun) {
         std::vector<std::string> args(line.words.begin() + 1, line.words.end());
         std::string error;
         pendingFrames_ = 0;
+        stepNs_ = 0;
         if (!cmd.handler(*this, args, error)) return fail(line, error);
         if (pendingFrames_ > 0) {
             framesToRun = pendingFrames_;
@@ -397,13 +401,19 @@ void ScriptDriver::addBuiltins() {
             if (a[0] == "inactive" && !go && a[1][0] == '/') { e = why; return false; }
             return true;
         }
+        if (a[0] == "mouse") {
+            if (a.size() != 2 || (a[1] != "captured" && a[1] != "free")) { e = "expect mouse captured|free"; return false; }
+            const bool captured = d.engine().service<InputRouter>().mouseCaptured();
+            if (captured != (a[1] == "captured")) { e = std::string("expected the mouse ") + a[1] + ", it is " + (captured ? "captured" : "free"); return false; }
+            return true;
+        }
         if (a[0] == "pref") {
             if (a.size() != 4 || a[2] != "==") { e = "expect pref KEY == VALUE"; return false; }
             return expectPref(a[1], a[3], e);
         }
         // expect PATH.field == VALUE  (or PATH.Type.field)
         if (a.size() != 3 || a[1] != "==") {
-            e = "expected 'expect PATH.field == VALUE', 'expect pref KEY == VALUE', 'expect scene NAME', 'expect active PATH' or 'expect inactive PATH'";
+            e = "expected 'expect PATH.field == VALUE', 'expect pref KEY == VALUE', 'expect scene NAME', 'expect mouse captured|free', 'expect active PATH' or 'expect inactive PATH'";
             return false;
         }
         const std::string& lhs = a[0];

@@ -7,7 +7,7 @@
 // wait passes while the game is frozen) let frames run. A bad line, an unknown object,
 // type or method, or a failed expectation stops the run with "FILE:LINE: what differed".
 //
-// Built-in commands: frames, wait, call, load, pref set, print, expect (pref, scene,
+// Built-in commands: frames, wait, call, load, pref set, print, expect (pref, scene, mouse,
 // active, inactive, PATH.field == VALUE); the widget, key and player commands of
 // UIScriptCommands.h, InputScriptCommands.h and PlayerScriptCommands.h. Other layers add
 // theirs with addCommand().
@@ -44,8 +44,14 @@ public:
 
     void addCommand(std::string name, std::size_t minArgs, std::size_t maxArgs, Handler handler);
     Engine& engine() { return engine_; }
-    // Lets a command run frames before the next line (used by frames and wait).
-    void requestFrames(int64_t n) { pendingFrames_ += n; }
+    // Lets a command run frames before the next line (used by frames, wait and step), each
+    // of `stepNs` nanoseconds (0: the fixed 1/60 s).
+    void requestFrames(int64_t n, int64_t stepNs = 0) {
+        pendingFrames_ += n;
+        stepNs_ = stepNs;
+    }
+    // The step of the frames the last runUntilFrames() asked for (0: the fixed 1/60 s).
+    int64_t frameStepNs() const { return stepNs_; }
     // Output of `print` and friends (standard output by default).
     std::function<void(const std::string&)> output;
 
@@ -66,6 +72,7 @@ private:
     std::vector<Line> lines_;
     std::size_t next_ = 0;
     int64_t pendingFrames_ = 0;
+    int64_t stepNs_ = 0;
     std::string failure_;
     std::map<std::string, Command, std::less<>> commands_;
 };

@@ -8,9 +8,6 @@ class ScriptDriver;
 //   click PATH             the Button's click, as a tap would give it
 //   toggle PATH on|off     the Toggle set on or off
 //   slide PATH VALUE       the Slider set to VALUE
-//   tap X Y                a press and release at a screen point (pixels from the top-left)
-//   wheel X Y NOTCHES      the mouse wheel at a screen point (positive: away from the user)
-//   drag X1 Y1 X2 Y2       the mouse pressed at one point, moved to the other, released
 // An object without the widget stops the run; a widget a tap could not reach (inactive, not
 // interactable, raycaster off) is left alone with a warning in the log.
 void addUIScriptCommands(ScriptDriver& driver);

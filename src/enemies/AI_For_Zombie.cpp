@@ -8,6 +8,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/hooks/DescribeHooks.h"
@@ -27,6 +28,8 @@ void AI_For_Zombie::describe(TypeBuilder<AI_For_Zombie>& t) {
         .field("Is_zombie_kill", &AI_For_Zombie::Is_zombie_kill)
         .field("acHurt", &AI_For_Zombie::acHurt)
         .field("acDeath", &AI_For_Zombie::acDeath)
+        .field("acGrowl", &AI_For_Zombie::acGrowl)
+        .field("acAttack", &AI_For_Zombie::acAttack)
         .field("behavior", &AI_For_Zombie::behavior)
         .field("TargetDistance", &AI_For_Zombie::TargetDistance)
         .field("is_play_hurtsound", &AI_For_Zombie::is_play_hurtsound)
@@ -49,10 +52,17 @@ void AI_For_Zombie::Start() {
     else if (nav)
         nav->SetDestination(Target_->transform().position());
     if (Ref<GameObject> p = GameObject::Find("FPS Player")) player_ = p->GetComponent<FpsPlayer>();
+    // The first growl soon after it appears, so a zombie coming is heard; the offset comes
+    // from the object, not the game's random numbers, which the missions replay by seed.
+    nextGrowl_ = Time::time() + 0.5f + static_cast<float>(gameObject()->id().index % 7) * 0.3f;
 }
 
 void AI_For_Zombie::Update() {
     if (!Target_) return;
+    if (!Is_zombie_kill && behavior == "SeeTarget" && Time::time() >= nextGrowl_) {
+        nextGrowl_ = Time::time() + kGrowlSeconds + static_cast<float>(gameObject()->id().index % 5) * 0.5f;
+        if (PlayerPref::IsSoundOn) playSound(acGrowl);
+    }
     TargetDistance = glm::distance(Target_->transform().position(), transform().position());
     // A corpse lying near the player must not strike.
     if (Is_zombie_kill || behavior != "SeeTarget" || TargetDistance > kStrikeDistance) return;
@@ -64,7 +74,11 @@ void AI_For_Zombie::Update() {
 
 void AI_For_Zombie::Hit() {
     if (Is_zombie_kill) return;
-    if (player_) player_->ApplyDamage(kStrikeDamage, nullptr, true);
+    if (anim) anim->Play("attack");
+    if (PlayerPref::IsSoundOn) playSound(acAttack);
+    if (!player_) return;
+    player_->noteBlowFrom(transform().position());  // the blow names no attacker; the HUD still shows its side
+    player_->ApplyDamage(kStrikeDamage, nullptr, true);
 }
 
 void AI_For_Zombie::ApplyDemange(float demage) {

@@ -13,9 +13,12 @@
 // catching shots (head colliders stay); the agent stops; the body is removed 3 s later
 // (scaled time). A dead zombie ignores further damage and never strikes.
 //
-// Sounds play on the zombie's own AudioSource only while PlayerPref::IsSoundOn.
+// Sounds play on the zombie's own AudioSource only while PlayerPref::IsSoundOn: while it
+// walks it growls (acGrowl) every kGrowlSeconds or a little more (scaled time; zombies spawned
+// together do not growl in chorus), its blow plays acAttack and the "attack" pose, and the
+// player learns where the blow came from (the blow itself names no attacker).
 //
-// Scene fields: "Target_", "Zombie_power", "acHurt", "acDeath", "behavior". Published
+// Scene fields: "Target_", "Zombie_power", "acHurt", "acDeath", "acGrowl", "acAttack", "behavior". Published
 // methods: ApplyDemange(float), Hit().
 
 #include "engine/core/Component.h"
@@ -40,6 +43,8 @@ public:
     // Scaled seconds from the blow, and from death, to the removal of the zombie.
     static constexpr float kRemoveAfterStrikeSeconds = 1.0f;
     static constexpr float kRemoveAfterDeathSeconds = 3.0f;
+    // Scaled seconds between two growls of a walking zombie (plus up to 2 s of its own).
+    static constexpr float kGrowlSeconds = 4.0f;
 
     Ref<GameObject> Target_;
     Ref<NavMeshAgent> nav;
@@ -48,6 +53,8 @@ public:
     bool Is_zombie_kill = false;
     std::string acHurt;
     std::string acDeath;
+    std::string acGrowl;
+    std::string acAttack;
     std::string behavior = "SeeTarget";
     float TargetDistance = 0.f;  // metres, measured in the last frame
     bool is_play_hurtsound = false;
@@ -71,6 +78,7 @@ private:
     void playSound(const std::string& clip);
 
     Ref<FpsPlayer> player_;
+    float nextGrowl_ = 0.f;  // scaled time of the next growl
 };
 
 } // namespace gw

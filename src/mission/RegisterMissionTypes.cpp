@@ -4,12 +4,14 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/HitFeedback.h"
 #include "mission/LevelMissionInfo.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/PlayerAngle.h"
 #include "mission/SetFPSAngle.h"
 #include "mission/Snipercontroller.h"
 #include "mission/StartLevel_info.h"
+#include "mission/MissionSettings.h"
 #include "mission/TimeManager.h"
 #include "mission/objectives/ComputerDestroy.h"
 #include "mission/objectives/Hostage.h"
@@ -25,10 +27,12 @@ namespace gw {
 void registerMissionTypes(ClassDB& classes)
 {
     classes.add<GP_manager>();
+    classes.add<HitFeedback>();
     classes.add<ExtraItemADs>();
     classes.add<GP_animation>();
     classes.add<Snipercontroller>();
     classes.add<TimeManager>();
+    classes.add<MissionSettings>();
     classes.add<PlayerAngle>();
     classes.add<SetFPSAngle>();
     classes.add<LevelMissionInfo>();

@@ -40,7 +40,7 @@ TEST_F(ZombieTemplateTest, EveryZombieTemplateHasItsBodyHeadSoundsAndPoses)
         EXPECT_TRUE(head->gameObject()->GetComponent<HeadShoot>());
         EXPECT_TRUE(head->gameObject()->GetComponent<SphereCollider>());
 
-        for (const std::string& clip : {z->acHurt, z->acDeath})
+        for (const std::string& clip : {z->acHurt, z->acDeath, z->acGrowl, z->acAttack})
             EXPECT_TRUE(std::filesystem::exists(engine.assetsDir() / "audio" / (clip + ".wav"))) << clip;
 
         Ref<Animator> anim = root.GetComponent<Animator>();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace gw {
 
@@ -56,6 +57,24 @@ VoiceId AudioService::start(AudioSource& source, const std::string& clip, bool l
     v.remainingNs = pitch > 0.0f ? secondsToNs(seconds / pitch) : INT64_MAX;
     v.gain = std::clamp(gainOf(source) * v.volumeScale, 0.0f, 1.0f);
     device_->start(v.id, clipPath(clip), loop, v.gain, source.pitch);
+    ++starts_[clip];
+    voices_.push_back(std::move(v));
+    return voices_.back().id;
+}
+
+VoiceId AudioService::playInterface(const std::string& clip, float volume) {
+    auto known = present_.find(clip);
+    if (known == present_.end()) known = present_.emplace(clip, std::filesystem::exists(clipPath(clip))).first;
+    if (!known->second) return 0;
+    Voice v;
+    v.id = nextVoice_++;
+    v.clip = clip;
+    v.interface = true;
+    v.volumeScale = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    v.gain = v.volumeScale;
+    v.startFrame = engine_.clock().frameCount();
+    v.remainingNs = secondsToNs(clipSeconds(clip));
+    device_->start(v.id, clipPath(clip), false, v.gain, 1.0f);
     ++starts_[clip];
     voices_.push_back(std::move(v));
     return voices_.back().id;
@@ -132,7 +151,8 @@ const AudioListener* AudioService::listener() const {
 
 float AudioService::gainOf(const AudioSource& source) const {
     if (source.mute) return 0.0f;
-    float gain = master_ * std::clamp(std::isnan(source.volume) ? 0.0f : source.volume, 0.0f, 1.0f);
+    const float master = source.ignoreListenerVolume ? 1.0f : master_;
+    float gain = master * std::clamp(std::isnan(source.volume) ? 0.0f : source.volume, 0.0f, 1.0f);
     const float blend = std::clamp(std::isnan(source.spatialBlend) ? 0.0f : source.spatialBlend, 0.0f, 1.0f);
     const AudioListener* ears = listener();
     if (blend > 0.0f && ears && source.gameObject() && ears->gameObject()) {
@@ -146,7 +166,7 @@ void AudioService::endFrame() {
     const int64_t realNs = engine_.clock().unscaledDeltaNs();
     const int64_t frame = engine_.clock().frameCount();
     for (Voice& v : voices_) {
-        if (!v.source.alive()) {
+        if (!v.interface && !v.source.alive()) {
             stopVoice(v);
             continue;
         }

@@ -45,6 +45,9 @@ public:
 
     // Voices of a source. `main` is the source's own clip (Play); one-shots are extra.
     VoiceId start(AudioSource& source, const std::string& clip, bool loop, bool main, float volumeScale);
+    // A 2-D interface sound of no object (a button's click): played at `volume`, not scaled by
+    // the master volume, and left to run to its end. 0 when the clip is not in the assets.
+    VoiceId playInterface(const std::string& clip, float volume = 1.0f);
     void stopAll(const AudioSource& source);
     void stopMain(const AudioSource& source);
     void setPaused(const AudioSource& source, bool paused);
@@ -74,6 +77,7 @@ private:
         bool loop = false;
         bool main = false;
         bool paused = false;
+        bool interface = false;  // no source: see playInterface
         float volumeScale = 1.0f;
         float gain = -1.0f;
         int64_t remainingNs = 0; // real time left, when not looping
@@ -86,6 +90,7 @@ private:
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;
     std::map<std::string, double, std::less<>> lengths_;
+    std::map<std::string, bool, std::less<>> present_; // clips found in the assets
     std::map<std::string, int, std::less<>> starts_;
     std::vector<Voice> voices_;
     std::vector<Ref<AudioListener>> listeners_;

@@ -30,6 +30,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .field("bypassEffects", &AudioSource::bypassEffects)
         .field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
         .field("bypassReverbZones", &AudioSource::bypassReverbZones)
+        .field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
         .method("Play", &AudioSource::Play)
         .method("PlayOneShot", &AudioSource::PlayOneShot)
         .method("Stop", &AudioSource::Stop)

@@ -5,6 +5,10 @@
 // Disabling the component or its object stops its sounds; playOnAwake plays the clip each
 // time it is enabled.
 //
+// The master volume (AudioListener's) scales every source but those with
+// ignoreListenerVolume: the end-of-mission cues and a paused game's interface sounds, which
+// must be heard while the game itself is turned down.
+//
 // 3-D roll-off (spatialBlend 1 = fully 3-D): Linear falls from 1 at minDistance to 0 at
 // maxDistance; Logarithmic is minDistance / distance, held from maxDistance on. Distances
 // in metres to the active AudioListener.
@@ -36,6 +40,7 @@ public:
     bool bypassEffects = false;
     bool bypassListenerEffects = false;
     bool bypassReverbZones = false;
+    bool ignoreListenerVolume = false; // plays at its own volume whatever the master volume
 
     void Play();
     void PlayOneShot(const std::string& oneShotClip);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassDB.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/input/KeyButton.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UITypes.h"
@@ -17,6 +18,7 @@ void registerEngineTypes(ClassDB& classes) {
     classes.add<AudioListener>();
     registerGraphicsTypes(classes);
     registerUITypes(classes);
+    classes.add<KeyButton>();
     Physics::registerTypes(classes);
     Navigation::registerTypes(classes);
 }

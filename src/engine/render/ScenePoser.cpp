@@ -12,6 +12,9 @@ namespace {
 bool isAny(std::string_view state, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), state) != names.end();
 }
+bool startsWithAny(std::string_view state, std::initializer_list<std::string_view> starts) {
+    return std::any_of(starts.begin(), starts.end(), [state](std::string_view s) { return state.starts_with(s); });
+}
 bool endsWithAny(std::string_view state, std::initializer_list<std::string_view> ends) {
     return std::any_of(ends.begin(), ends.end(), [state](std::string_view e) { return state.ends_with(e); });
 }
@@ -35,7 +38,13 @@ glm::mat4 ScenePoser::pose(std::string_view state, float normalizedTime) {
         const float lunge = std::sin(t * pi);
         m = glm::translate(m, glm::vec3(0.0f, 0.0f, 0.35f * lunge));
         m = glm::rotate(m, glm::radians(18.0f * lunge), glm::vec3(1, 0, 0));
-    } else if (isAny(state, {"Death", "death", "Die", "die", "Dead", "dead", "Fall", "fall"})) {
+    } else if (isAny(state, {"Hit", "hit"})) {
+        // a flinch back from the round that landed
+        const float flinch = std::sin(t * pi);
+        m = glm::translate(m, glm::vec3(0.0f, 0.0f, -0.12f * flinch));
+        m = glm::rotate(m, glm::radians(-12.0f * flinch), glm::vec3(1, 0, 0));
+    } else if (startsWithAny(state, {"Death", "death", "Die", "die", "Dead", "dead", "Fall", "fall"})) {
+        // numbered variants ("death1", "Die forward") fall the same way
         // falls over in the first 60% of the state, then lies still
         const float fall = std::min(1.0f, t / 0.6f);
         const float eased = 1.0f - (1.0f - fall) * (1.0f - fall);

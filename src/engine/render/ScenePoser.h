@@ -1,8 +1,8 @@
 #pragma once
 // ScenePoser: the pose an animator's current state gives a primitive model, as a matrix in
 // the model root's local space (feet at the origin, +Z forward): "Walk" and "Run" bob and
-// sway, "Attack" lunges forward, a death state ("Death", "Die", "Dead", "Fall") tips the
-// model over backwards onto the ground, "Idle" breathes, a hiding state (a name ending in
+// sway, "Attack" lunges forward, "Hit" flinches back, a death state (a name starting with
+// "Death", "Die", "Dead" or "Fall", any variant) tips the model over backwards onto the ground, "Idle" breathes, a hiding state (a name ending in
 // "hide" or "hidden") squats the model into a low mound and a rising one (ending in "_up" or
 // "rise") grows it back to full height over the state. Unknown states stand still.
 

@@ -1,6 +1,7 @@
 #include "engine/render/SdlInput.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputRouter.h"
 
 #include <SDL.h>
 
@@ -11,7 +12,6 @@ namespace gw {
 
 namespace {
 constexpr float kStickDeadZone = 0.18f;
-constexpr float kStickLookPoints = 14.0f; // look points per frame at full right-stick tilt
 
 float stickAxis(Sint16 raw) {
     float v = static_cast<float>(raw) / 32767.0f;
@@ -38,65 +38,50 @@ const char* padButtonName(Uint8 button) {
     default: return nullptr;
     }
 }
+
+int mouseButtonIndex(Uint8 button) {
+    return button == SDL_BUTTON_LEFT ? 1 : button == SDL_BUTTON_RIGHT ? 2 : 3;
+}
 } // namespace
 
-SdlInput::SdlInput() = default;
+SdlInput::SdlInput(InputRouter& router) : router_(router) {}
 
 SdlInput::~SdlInput() {
     for (SDL_GameController* pad : controllers_) SDL_GameControllerClose(pad);
 }
 
-void SdlInput::beginFrame() {
-    for (auto& [name, key] : keys_) {
-        key.pressed = false;
-        key.released = false;
-    }
-    for (const std::string& name : releaseNextFrame_) setKey(name, false);
-    releaseNextFrame_.clear();
-    // Script presses land here so this frame sees their edge.
-    for (const Queued& q : queued_) {
-        setKey(q.key, q.down);
-        if (q.down && q.oneFrame) releaseNextFrame_.push_back(q.key);
-    }
-    queued_.clear();
-    look_ = glm::vec2(0.0f);
-}
-
-void SdlInput::setKey(const std::string& name, bool down) {
-    KeyState& key = keys_[name];
-    if (down && !key.held) key.pressed = true;
-    if (!down && key.held) key.released = true;
-    key.held = down;
-}
-
-bool SdlInput::handle(const SDL_Event& event) {
+bool SdlInput::handle(const SDL_Event& event, float sx, float sy, int pixelWidth, int pixelHeight) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (event.key.repeat != 0) return true;
         const char* name = SDL_GetScancodeName(event.key.keysym.scancode);
-        if (name != nullptr && name[0] != '\0') setKey(name, event.type == SDL_KEYDOWN);
+        if (name != nullptr && name[0] != '\0') router_.handle(InputEvent::key(name, event.type == SDL_KEYDOWN));
         return true;
     }
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-        pointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-        if (captured_) look_ += glm::vec2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
+        router_.handle(InputEvent::mouseMotion({static_cast<float>(event.motion.x) * sx, static_cast<float>(event.motion.y) * sy},
+                                               {static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)}));
         return true;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
+    case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID) return true;
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        pointer_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-        const int index = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 3;
-        setKey("Mouse" + std::to_string(index), down);
+        router_.handle(InputEvent::mouseButton(mouseButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                                               {static_cast<float>(event.button.x) * sx, static_cast<float>(event.button.y) * sy}));
         return true;
-    }
-    case SDL_MOUSEWHEEL: {
+    case SDL_MOUSEWHEEL:
         if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return true;
-        std::string name = event.wheel.y > 0 ? "WheelUp" : "WheelDown";
-        setKey(name, true);
-        releaseNextFrame_.push_back(name);
+        router_.handle(InputEvent::mouseWheel(static_cast<float>(event.wheel.y)));
+        return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Down
+                                 : event.type == SDL_FINGERUP ? TouchPhase::Up
+                                                              : TouchPhase::Move;
+        router_.handle(InputEvent::touch(phase, static_cast<int64_t>(event.tfinger.fingerId),
+                                         {event.tfinger.x * static_cast<float>(pixelWidth), event.tfinger.y * static_cast<float>(pixelHeight)}));
         return true;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -107,17 +92,18 @@ bool SdlInput::handle(const SDL_Event& event) {
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const char* name = padButtonName(event.cbutton.button)) setKey(name, event.type == SDL_CONTROLLERBUTTONDOWN);
+        if (const char* name = padButtonName(event.cbutton.button))
+            router_.handle(InputEvent::padButton(name, event.type == SDL_CONTROLLERBUTTONDOWN));
         return true;
     case SDL_CONTROLLERAXISMOTION: {
         const float v = stickAxis(event.caxis.value);
         switch (event.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = v; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: setKey("Pad LeftTrigger", v > 0.5f); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: setKey("Pad RightTrigger", v > 0.5f); break;
+        case SDL_CONTROLLER_AXIS_LEFTX: router_.handle(InputEvent::padAxis(PadAxis::LeftX, v)); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: router_.handle(InputEvent::padAxis(PadAxis::LeftY, v)); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: router_.handle(InputEvent::padAxis(PadAxis::RightX, v)); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: router_.handle(InputEvent::padAxis(PadAxis::RightY, v)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: router_.handle(InputEvent::padAxis(PadAxis::LeftTrigger, v)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: router_.handle(InputEvent::padAxis(PadAxis::RightTrigger, v)); break;
         default: break;
         }
         return true;
@@ -145,60 +131,48 @@ void SdlInput::closeController(std::int32_t instanceId) {
     if (it == controllers_.end()) return;
     SDL_GameControllerClose(*it);
     controllers_.erase(it);
-    leftStick_ = rightStick_ = glm::vec2(0.0f);
+    for (PadAxis axis : {PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightX, PadAxis::RightY})
+        router_.handle(InputEvent::padAxis(axis, 0.f));
 }
 
-bool SdlInput::keyHeld(std::string_view name) const {
-    auto it = keys_.find(std::string(name));
-    return it != keys_.end() && it->second.held;
-}
-bool SdlInput::keyPressed(std::string_view name) const {
-    auto it = keys_.find(std::string(name));
-    return it != keys_.end() && it->second.pressed;
-}
-bool SdlInput::keyReleased(std::string_view name) const {
-    auto it = keys_.find(std::string(name));
-    return it != keys_.end() && it->second.released;
-}
+bool SdlInput::keyHeld(std::string_view name) const { return router_.keyHeld(name); }
+bool SdlInput::keyPressed(std::string_view name) const { return router_.keyPressed(name); }
 
-bool SdlInput::held(std::string_view action) const {
-    const auto& keys = bindings_.keysFor(action);
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return keyHeld(k); });
+bool SdlInput::backPressed() const {
+    const auto& keys = router_.bindings().keysFor("back");
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return router_.keyPressed(k); });
 }
-bool SdlInput::pressed(std::string_view action) const {
-    const auto& keys = bindings_.keysFor(action);
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return keyPressed(k); });
-}
-bool SdlInput::released(std::string_view action) const {
-    const auto& keys = bindings_.keysFor(action);
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return keyReleased(k); });
-}
-
-glm::vec2 SdlInput::keyMove() const {
-    glm::vec2 m((held("right") ? 1.0f : 0.0f) - (held("left") ? 1.0f : 0.0f),
-                (held("forward") ? 1.0f : 0.0f) - (held("backward") ? 1.0f : 0.0f));
-    float length = std::sqrt(m.x * m.x + m.y * m.y);
-    return length > 1.0f ? m / length : m;
-}
-
-glm::vec2 SdlInput::stickLook() const { return glm::vec2(rightStick_.x, -rightStick_.y) * kStickLookPoints; }
 
 std::string SdlInput::resolve(std::string_view name) const {
-    const auto& keys = bindings_.keysFor(name);
+    const auto& keys = router_.bindings().keysFor(name);
     return keys.empty() ? std::string(name) : keys.front();
 }
 
-void SdlInput::press(std::string_view name) { queued_.push_back({resolve(name), true, true}); }
-
-void SdlInput::hold(std::string_view name) { queued_.push_back({resolve(name), true, false}); }
-
-void SdlInput::release(std::string_view name) { queued_.push_back({resolve(name), false, false}); }
-
-void SdlInput::setMouseCaptured(bool captured) {
-    if (captured == captured_) return;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0 && captured)
-        Log::debug("input: mouse capture unavailable: {}", SDL_GetError());
-    captured_ = captured;
+void SdlInput::key(const std::string& name, bool down) {
+    if (name.rfind("Pad ", 0) == 0) router_.handle(InputEvent::padButton(name, down));
+    else if (name.rfind("Mouse", 0) == 0 && name.size() == 6) router_.handle(InputEvent::mouseButton(name[5] - '0', down, router_.pointer()));
+    else router_.handle(InputEvent::key(name, down));
 }
+
+void SdlInput::press(std::string_view name) {
+    const std::string k = resolve(name);
+    key(k, true);
+    key(k, false); // held through the next frame, released after it
+}
+
+void SdlInput::hold(std::string_view name) { key(resolve(name), true); }
+
+void SdlInput::release(std::string_view name) { key(resolve(name), false); }
+
+void SdlInput::applyCapture(bool captured) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0 && captured)
+        Log::debug("input: mouse capture unavailable: {}", SDL_GetError());
+    SDL_ShowCursor(captured ? SDL_DISABLE : SDL_ENABLE);
+}
+
+bool SdlInput::mouseCaptured() const { return router_.mouseCaptured(); }
+
+KeyBindings& SdlInput::bindings() { return router_.bindings(); }
 
 } // namespace gw

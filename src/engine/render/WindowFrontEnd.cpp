@@ -16,12 +16,12 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/input/InputActions.h"
+#include "engine/input/InputRouter.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopPlatform.h"
 #include "engine/render/FontAtlas.h"
-#include "engine/render/ParticleField.h"
+#include "engine/render/SceneCollector.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/ScenePoser.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlMixerDevice.h"
 #include "engine/render/TextureCache.h"
@@ -50,27 +50,18 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 class WindowFrameHook : public EngineService {
 public:
     explicit WindowFrameHook(Engine&) {}
-    void beginFrame() override {
-        if (beginFrameFn) beginFrameFn();
-    }
     void render() override {
         if (renderFn) renderFn();
     }
     void sceneUnloading(Scene&) override {
         if (sceneUnloadingFn) sceneUnloadingFn();
     }
-    std::function<void()> beginFrameFn, renderFn, sceneUnloadingFn;
+    std::function<void()> renderFn, sceneUnloadingFn;
 };
 
-// Movement keys are axes, not buttons; everything else bound is a button action.
-bool isMovementAction(const std::string& action) {
-    return action == "forward" || action == "backward" || action == "left" || action == "right";
-}
-
-glm::vec3 rgb(const glm::vec4& c) { return glm::vec3(c); }
 } // namespace
 
-WindowFrontEnd::WindowFrontEnd(Engine& engine) : engine_(engine) {
+WindowFrontEnd::WindowFrontEnd(Engine& engine) : engine_(engine), input_(engine.service<InputRouter>()) {
     assetsDir_ = engine.assetsDir().string();
 }
 
@@ -92,7 +83,7 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
     scene_->setSoftwareRasteriser(window_.softwareRasteriser());
     ui_->setFont(font_.get());
     textures_ = std::make_unique<TextureCache>(window_.gl());
-    particles_ = std::make_unique<ParticleField>();
+    collector_ = std::make_unique<SceneCollector>(engine_);
 
     auto platform = std::make_unique<DesktopPlatform>(window_);
     platform_ = platform.get();
@@ -105,9 +96,9 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
         Log::debug("input: no game controller support: {}", SDL_GetError());
 
     auto& hook = engine_.service<WindowFrameHook>();
-    hook.beginFrameFn = [this] { feedInputActions(); };
+    engine_.service<InputRouter>().onCaptureChanged = [](bool captured) { SdlInput::applyCapture(captured); };
     hook.renderFn = [this] { render(); };
-    hook.sceneUnloadingFn = [this] { particles_->clear(); }; // sparks do not outlive their scene
+    hook.sceneUnloadingFn = [this] { collector_->clearParticles(); }; // sparks do not outlive their scene
     lastFrame_ = lastPresent_ = std::chrono::steady_clock::now();
     return true;
 }
@@ -115,7 +106,6 @@ bool WindowFrontEnd::open(const WindowConfig& config) {
 void WindowFrontEnd::close() {
     if (!window_.isOpen()) return;
     if (auto* hook = engine_.findService<WindowFrameHook>()) {
-        hook->beginFrameFn = nullptr;
         hook->renderFn = nullptr;
         hook->sceneUnloadingFn = nullptr;
     }
@@ -124,7 +114,11 @@ void WindowFrontEnd::close() {
         platform_ = nullptr;
     }
     if (auto* audio = engine_.findService<AudioService>()) audio->setDevice(nullptr);
-    input_.setMouseCaptured(false);
+    if (auto* router = engine_.findService<InputRouter>()) {
+        router->releaseAll();
+        router->onCaptureChanged = nullptr;
+    }
+    SdlInput::applyCapture(false);
     textures_.reset();
     ui_.reset();
     scene_.reset();
@@ -152,8 +146,8 @@ glm::vec2 WindowFrontEnd::toPixels(glm::vec2 points) const {
 }
 
 bool WindowFrontEnd::pumpEvents() {
-    input_.beginFrame();
     bool open = true;
+    const glm::vec2 scale = toPixels({1.0f, 1.0f});
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -169,22 +163,8 @@ bool WindowFrontEnd::pumpEvents() {
         case SDL_APP_DIDENTERFOREGROUND:
             setPaused(false);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            if (!handleMouseForUi(event)) input_.handle(event);
-            break;
-        case SDL_MOUSEWHEEL:
-            // Over a scrolling list the wheel scrolls it; elsewhere it is a key as before.
-            if (!handleWheelForUi(event)) input_.handle(event);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            handleTouch(event);
-            break;
         default:
-            input_.handle(event);
+            input_.handle(event, scale.x, scale.y, window_.pixelWidth(), window_.pixelHeight());
             break;
         }
     }
@@ -208,107 +188,16 @@ void WindowFrontEnd::handleWindowEvent(const SDL_Event& event) {
 void WindowFrontEnd::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) {
-        input_.setMouseCaptured(false);
-        if (auto* ui = engine_.findService<UIService>()) ui->releaseAll();
-        engine_.service<InputActions>().releaseAll(InputSource::Keyboard);
-        engine_.service<InputActions>().releaseAll(InputSource::Controller);
-    }
+    if (paused) engine_.service<InputRouter>().releaseAll();
     Log::info("window: application {}", paused ? "paused" : "resumed");
     engine_.setApplicationPaused(paused);
-}
-
-// The UI sees the mouse first: a press on a widget stays the UI's until it is released.
-// Returns true when the event went to the UI (and so not to the player).
-bool WindowFrontEnd::handleMouseForUi(const SDL_Event& event) {
-    if (input_.mouseCaptured()) return false;
-    UIService* ui = engine_.findService<UIService>();
-    if (event.type == SDL_MOUSEMOTION) {
-        if (!uiOwnsMouse_ || ui == nullptr) return false;
-        ui->pointerMove(-1, toPixels({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
-        return false; // the pointer position is still tracked
-    }
-    if (event.button.button != SDL_BUTTON_LEFT) return false;
-    const glm::vec2 at = toPixels({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        // A press on a control or on a panel that catches pointers is the UI's alone.
-        if (engine_.service<UIService>().pointerDown(-1, at)) {
-            uiOwnsMouse_ = true;
-            return true;
-        }
-        // A click into the world takes the mouse for looking, when there is a player to look.
-        if (sceneHasObject("FPS Player")) input_.setMouseCaptured(true);
-        return false;
-    }
-    if (uiOwnsMouse_) {
-        uiOwnsMouse_ = false;
-        if (ui != nullptr) ui->pointerUp(-1, at);
-        return true;
-    }
-    return false;
-}
-
-bool WindowFrontEnd::handleWheelForUi(const SDL_Event& event) {
-    if (input_.mouseCaptured() || event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return false;
-    UIService* ui = engine_.findService<UIService>();
-    if (ui == nullptr) return false;
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    const float notches = static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
-    return ui->scroll(toPixels({static_cast<float>(x), static_cast<float>(y)}), notches);
-}
-
-// Fingers go to the UI (the touch controls are widgets); no mouse is made from them.
-void WindowFrontEnd::handleTouch(const SDL_Event& event) {
-    UIService& ui = engine_.service<UIService>();
-    const auto id = static_cast<std::int64_t>(event.tfinger.fingerId);
-    const glm::vec2 at(event.tfinger.x * static_cast<float>(window_.pixelWidth()),
-                       event.tfinger.y * static_cast<float>(window_.pixelHeight()));
-    if (event.type == SDL_FINGERDOWN) {
-        int pointer = 0;
-        while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == pointer; })) ++pointer;
-        fingers_[id] = pointer;
-        ui.pointerDown(pointer, at);
-        return;
-    }
-    auto it = fingers_.find(id);
-    if (it == fingers_.end()) return;
-    if (event.type == SDL_FINGERMOTION) {
-        ui.pointerMove(it->second, at);
-    } else {
-        ui.pointerUp(it->second, at);
-        fingers_.erase(it);
-    }
 }
 
 void WindowFrontEnd::handleFrontEndKeys() {
     if (input_.keyPressed("F11")) engine_.service<Platform>().toggleFullScreen();
     if (input_.keyPressed("F") && sceneHasComponent("LoadSceneButton")) engine_.service<Platform>().toggleFullScreen();
     if (input_.keyPressed("F3")) overlay_ = !overlay_;
-    if (input_.backPressed()) input_.setMouseCaptured(false);
 }
-
-// At the frame's input step: what the window's keys, mouse and pads hold now.
-void WindowFrontEnd::feedInputActions() {
-    InputActions& actions = engine_.service<InputActions>();
-    for (const auto& [action, keys] : input_.bindings().all()) {
-        if (isMovementAction(action)) continue;
-        bool keyboard = false, pad = false;
-        for (const std::string& key : keys) {
-            if (!input_.keyHeld(key) && !input_.keyPressed(key)) continue;
-            (key.rfind("Pad ", 0) == 0 ? pad : keyboard) = true;
-        }
-        actions.setButton(action, InputSource::Keyboard, keyboard);
-        actions.setButton(action, InputSource::Controller, pad);
-    }
-    actions.setMove(InputSource::Keyboard, input_.keyMove());
-    actions.setMove(InputSource::Controller, input_.stickMove());
-    if (input_.mouseLook() != glm::vec2(0.0f)) actions.addLook(InputSource::Keyboard, input_.mouseLook());
-    if (input_.stickLook() != glm::vec2(0.0f)) actions.addLook(InputSource::Controller, input_.stickLook());
-    actions.setPointerCaptured(input_.mouseCaptured());
-}
-
-bool WindowFrontEnd::sceneHasObject(const char* name) const { return static_cast<bool>(GameObject::Find(name)); }
 
 bool WindowFrontEnd::sceneHasComponent(const char* typeName) const {
     std::vector<const GameObject*> stack;
@@ -326,129 +215,8 @@ bool WindowFrontEnd::sceneHasComponent(const char* typeName) const {
 }
 
 void WindowFrontEnd::collectScene(RenderQueue& queue, std::vector<CameraView>& cameras, Environment& env) {
-    queue.clear();
-    cameras.clear();
-    GraphicsRegistry& registry = engine_.service<GraphicsRegistry>();
-    const Platform& platform = engine_.service<Platform>();
-    const QualityLevel& quality = platform.quality();
-
-    if (const RenderSettings* active = registry.activeSettings()) {
-        const RenderSettings& s = *active;
-        env.ambientSky = s.ambientSky;
-        env.ambientGround = s.ambientGround;
-        env.skyTop = s.skyTop;
-        env.skyHorizon = s.skyHorizon;
-        env.fogColor = s.fogColor;
-        env.fogDensity = s.fog ? s.fogDensity : 0.0f;
-    }
-    env.fogDensity *= quality.fogDetail;
-    if (!registry.lights.empty()) {
-        const Light& light = *registry.lights.front();
-        env.lightDirection = glm::normalize(light.transform().forward());
-        env.lightColor = rgb(light.color);
-        env.lightIntensity = light.intensity;
-    }
-
     const float aspect = static_cast<float>(std::max(1, window_.pixelWidth())) / static_cast<float>(std::max(1, window_.pixelHeight()));
-    std::vector<Camera*> sorted = registry.cameras;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : sorted) {
-        CameraView view;
-        view.view = camera->viewMatrix();
-        view.projection = camera->projectionMatrix(aspect);
-        view.position = camera->transform().position();
-        view.cullingMask = camera->layerMask();
-        view.clearSky = camera->clearSky || cameras.empty();
-        view.grading = camera->colorGrading ? ColorGrading::Failed : ColorGrading::None;
-        view.leftHanded = true;
-        cameras.push_back(view);
-    }
-
-    // Poses by model root: the object that carries the animator.
-    std::unordered_map<const GameObject*, glm::mat4> poses;
-    if (auto* anim = engine_.findService<AnimService>()) {
-        for (const Ref<Animator>& ref : anim->animators()) {
-            const Animator* animator = ref.get();
-            if (animator == nullptr || !animator->isActiveAndEnabled() || !animator->hasStates()) continue;
-            poses.emplace(animator->gameObject(), ScenePoser::pose(animator->currentStateName(), animator->normalizedTime()));
-        }
-    }
-    auto posed = [&](const MeshRenderer& mesh) {
-        glm::mat4 world = mesh.transform().localToWorldMatrix();
-        if (poses.empty()) return world;
-        const GameObject* object = mesh.gameObject();
-        for (int depth = 0; object != nullptr && depth < 6; ++depth, object = object->parent()) {
-            auto it = poses.find(object);
-            if (it == poses.end()) continue;
-            // rigid root frame (no scale) so the pose is in metres
-            const Transform& root = object->transform();
-            glm::mat4 frame = glm::translate(glm::mat4(1.0f), root.position()) * glm::mat4_cast(root.rotation());
-            return frame * it->second * glm::inverse(frame) * world;
-        }
-        return world;
-    };
-
-    for (const MeshRenderer* mesh : registry.meshes) {
-        MeshInstance m;
-        if (!parsePrimitiveShape(mesh->shape, m.shape)) m.shape = PrimitiveShape::Box;
-        m.model = posed(*mesh);
-        m.color = mesh->color;
-        m.glow = mesh->GetFloat("glow");
-        m.layer = static_cast<std::uint32_t>(mesh->gameObject()->layer());
-        queue.meshes.push_back(m);
-        if (mesh->shadow && quality.contactShadows) {
-            const glm::vec3 at = mesh->transform().position();
-            const glm::vec3 size = mesh->transform().lossyScale();
-            const float radius = std::max(size.x, size.z) * 1.3f;
-            MeshInstance shadow; // a flat disc just above the ground
-            shadow.shape = PrimitiveShape::Cylinder;
-            shadow.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(at.x, 0.015f, at.z)), glm::vec3(radius, 0.01f, radius));
-            shadow.color = glm::vec4(0.05f, 0.05f, 0.06f, 0.45f);
-            shadow.layer = m.layer;
-            queue.meshes.push_back(shadow);
-        }
-    }
-
-    const Camera* main = Camera::main();
-    for (const TextMesh* text : registry.texts) {
-        TextInstance t;
-        t.text = text->text;
-        t.color = text->color;
-        t.characterSize = text->characterSize;
-        t.centred = text->centred;
-        t.layer = static_cast<std::uint32_t>(text->gameObject()->layer());
-        t.model = text->transform().localToWorldMatrix();
-        if (text->faceCamera && main != nullptr) {
-            const glm::vec3 at = text->transform().position();
-            glm::vec3 toCamera = main->transform().position() - at;
-            const float yaw = std::atan2(-toCamera.x, -toCamera.z); // face -Z toward the camera
-            t.model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at), yaw, glm::vec3(0, 1, 0)),
-                                 text->transform().lossyScale());
-        }
-        queue.texts.push_back(std::move(t));
-    }
-
-    for (ParticleBurst* burst : registry.bursts) {
-        for (int plays = burst->takePendingPlays(); plays > 0; --plays) {
-            BurstSettings b;
-            b.position = burst->transform().position();
-            b.direction = burst->transform().up();
-            b.spread = burst->spread;
-            b.color = burst->color;
-            b.endColor = burst->endColor;
-            b.count = burst->count;
-            b.speed = burst->speed;
-            b.lifetime = burst->lifetime;
-            b.size = burst->size;
-            b.endSize = burst->endSize;
-            b.gravity = burst->gravity;
-            b.additive = burst->additive;
-            b.layer = static_cast<std::uint32_t>(burst->gameObject()->layer());
-            particles_->emit(b, quality.particleScale);
-        }
-    }
-    particles_->step(static_cast<float>(nsToSeconds(engine_.clock().deltaNs())));
-    particles_->appendTo(queue);
+    collector_->collect(queue, cameras, env, aspect);
 }
 
 void WindowFrontEnd::render() {

@@ -1,7 +1,7 @@
 #pragma once
 // WindowFrontEnd: the game in a window. Opens the SDL window and GL context, installs the
 // desktop platform and the SDL2_mixer sound device into the engine, turns window events into
-// input (UI pointers first, then the player's actions), and draws each frame at the engine's
+// InputEvents for the InputRouter (which routes them as it does a script's), and draws each frame at the engine's
 // render step: the cameras' 3-D views, the UI, the immediate-mode GUI list (fades), notices
 // and the F3 overlay.
 //
@@ -16,7 +16,7 @@
 //
 // Keys: F11 full screen everywhere; F too in scenes that have a LoadSceneButton; F3 the
 // overlay (frame time, draw calls, objects); Escape, Android's back key and a pad's Back are
-// the "back" action and release the captured mouse. Focus loss or minimising pauses the
+// the "back" action. Focus loss or minimising pauses the
 // application (no frames run; the store commits) until the window comes back.
 
 #include "engine/render/RenderQueue.h"
@@ -36,7 +36,7 @@ class DesktopPlatform;
 class Engine;
 class FontAtlas;
 class GameObject;
-class ParticleField;
+class SceneCollector;
 class SceneRenderer;
 class TextureCache;
 class UiRenderer;
@@ -84,14 +84,9 @@ public:
 
 private:
     void handleWindowEvent(const union SDL_Event& event);
-    bool handleMouseForUi(const union SDL_Event& event);
-    bool handleWheelForUi(const union SDL_Event& event);
-    void handleTouch(const union SDL_Event& event);
     void handleFrontEndKeys();
-    void feedInputActions();
     void setPaused(bool paused);
     bool sceneHasComponent(const char* typeName) const;
-    bool sceneHasObject(const char* name) const;
     void drawUi();
     void drawGui();
     void drawOverlay();
@@ -111,16 +106,14 @@ private:
     };
     std::unordered_map<uint32_t, UploadedPicture> pictureVersions_;
     unsigned pictureTexture(uint32_t handle);
-    std::unique_ptr<ParticleField> particles_;
+    std::unique_ptr<SceneCollector> collector_;
     DesktopPlatform* platform_ = nullptr; // owned by the engine's Platform service
     RenderQueue queue_;
     std::vector<CameraView> cameras_;
     FrameStats stats_;
     bool overlay_ = false;
     bool paused_ = false;
-    bool uiOwnsMouse_ = false;
     bool minimised_ = false, focusLost_ = false;
-    std::unordered_map<std::int64_t, int> fingers_; // SDL finger id -> pointer id 0, 1, ...
     std::chrono::steady_clock::time_point lastFrame_{}, lastPresent_{}, start_{};
     std::string assetsDir_;
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/UIService.h"
 
 namespace gw {
 
@@ -12,6 +14,8 @@ void Button::describe(TypeBuilder<Button>& t) {
 
 bool Button::Click() {
     if (!acceptsInput()) return false;
+    // the click is heard before its bindings run: one may load another scene
+    Engine::current().service<UIService>().buttonClicked();
     onClick.invoke(Value(), uiPathOf(gameObject()));
     return true;
 }

@@ -22,6 +22,7 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("sortOrder", &Canvas::sortOrder)
         .field("raycaster", &Canvas::raycaster_)
+        .field("touchOnly", &Canvas::touchOnly)
         .method("EnableRaycaster", &Canvas::EnableRaycaster)
         .method("DisableRaycaster", &Canvas::DisableRaycaster);
 }

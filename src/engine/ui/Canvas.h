@@ -13,7 +13,8 @@
 //    `matchWidthOrHeight` (0 follows the width, 1 the height).
 //
 // The input raycaster switch: while off, no widget of this canvas receives pointer or touch
-// input (it is drawn as usual and blocks nothing either).
+// input (it is drawn as usual and blocks nothing either). A `touchOnly` canvas hears fingers
+// only: the mouse passes through it as if it were not there.
 
 #include "engine/core/Component.h"
 
@@ -32,6 +33,7 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.5f; // 0 follows the width, 1 the height (MatchWidthOrHeight)
     int sortOrder = 0;
+    bool touchOnly = false;
 
     bool raycasterEnabled() const { return raycaster_; }
     void setRaycasterEnabled(bool on) { raycaster_ = on; }

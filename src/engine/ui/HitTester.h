@@ -16,6 +16,7 @@ struct HitCandidate {
     UIRect rect;          // screen pixels
     int receiver = -1;    // caller's index of the widget that takes the input, -1 for none
     bool accepts = false; // receiver is interactable right now
+    bool touchOnly = false; // on a canvas the mouse passes through
 };
 
 class HitTester {

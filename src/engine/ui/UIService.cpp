@@ -1,5 +1,6 @@
 #include "engine/ui/UIService.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -99,7 +100,7 @@ void UIService::layoutCanvas(Canvas& canvas) {
     if (!root.activeInHierarchy()) return;
     const float scale = canvas.scaleFactorFor(screenW_, screenH_);
     const UIRect full = RectLayout::canvasRect(screenW_, screenH_, scale);
-    Walk w{scale, 1.0f, {0.0f, 0.0f}, 1.0f, true, true, true, -1, -1};
+    Walk w{scale, 1.0f, {0.0f, 0.0f}, 1.0f, true, true, true, canvas.touchOnly, -1, -1};
     // The canvas covers the screen whatever its own rectangle says.
     if (auto rt = root.GetComponent<RectTransform>()) rt->setComputed(full, RectLayout::toScreen(full, screenH_, scale));
     walk(root, full, w);
@@ -130,6 +131,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         } else if (type.isA(t.canvas)) {
             isCanvas = true;
             w.raycaster = w.raycaster && static_cast<Canvas*>(comp)->raycasterEnabled();
+            w.touchOnly = w.touchOnly || static_cast<Canvas*>(comp)->touchOnly;
         } else if (!control && comp->enabled() && type.isA(t.selectable)) {
             control = static_cast<Selectable*>(comp);
         } else if (comp->enabled() && type.isA(t.graphic) && static_cast<Graphic*>(comp)->raycastTarget) {
@@ -168,7 +170,7 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
                         w.scroller});
         ++widgets_;
         if (w.blocks && w.raycaster && !outside)
-            hits_.push_back({reach, w.receiver, w.interactable && control->interactable});
+            hits_.push_back({reach, w.receiver, w.interactable && control->interactable, w.touchOnly});
         if (control->type().isA(t.scroll) && !outside) {
             scrollers_.push_back({Ref<ScrollRect>(static_cast<ScrollRect*>(control)), reach, w.blocks && w.raycaster});
             w.scroller = static_cast<int>(scrollers_.size()) - 1;
@@ -194,15 +196,23 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         draw_.push_back(item);
         if (graphic->raycastTarget && w.blocks && w.raycaster) {
             const bool accepts = w.receiver >= 0 && w.interactable && receivers_[w.receiver].raw->interactable;
-            hits_.push_back({reach, w.receiver, accepts});
+            hits_.push_back({reach, w.receiver, accepts, w.touchOnly});
         }
     }
     for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i), local, w);
 }
 
-int UIService::pickReceiver(glm::vec2 position) {
+const std::vector<HitCandidate>& UIService::hitsFor(int pointerId) {
+    if (pointerId >= 0) return hits_;
+    mouseHits_.clear();
+    for (const HitCandidate& h : hits_)
+        if (!h.touchOnly) mouseHits_.push_back(h);
+    return mouseHits_;
+}
+
+int UIService::pickReceiver(glm::vec2 position, int pointerId) {
     update();
-    const int r = HitTester::pick(hits_, position.x, position.y);
+    const int r = HitTester::pick(hitsFor(pointerId), position.x, position.y);
     if (r < 0 || !receivers_[r].control) return -1;
     return r;
 }
@@ -229,8 +239,9 @@ bool UIService::pointerDown(int pointerId, glm::vec2 position) {
     focusShown_ = false; // the pointer's user sees what they press; no focus frame
     if (captureOf(pointerId)) pointerUp(pointerId, position); // a lost release
     update();
-    if (HitTester::top(hits_, position.x, position.y) < 0) return false;
-    const int r = HitTester::pick(hits_, position.x, position.y);
+    const std::vector<HitCandidate>& hits = hitsFor(pointerId);
+    if (HitTester::top(hits, position.x, position.y) < 0) return false;
+    const int r = HitTester::pick(hits, position.x, position.y);
     Selectable* s = r >= 0 ? receivers_[r].control.get() : nullptr;
     if (!s || !s->acceptsInput()) return true;
     if (s->navigable) focused_ = receivers_[r].control;
@@ -262,7 +273,7 @@ void UIService::pointerUp(int pointerId, glm::vec2 position) {
     if (!s->isActiveAndEnabled()) return;
     s->onPointerUp(e);
     if (!c.control) return; // the release handler may have destroyed it
-    const int r = pickReceiver(position);
+    const int r = pickReceiver(position, pointerId);
     if (r >= 0 && receivers_[r].control == c.control && s->acceptsInput()) s->onPointerClick(e);
 }
 
@@ -506,6 +517,11 @@ void UIService::sceneUnloading(Scene&) {
     canvases_.clear();
     nav_.clear();
     windowParents_.clear();
+}
+
+void UIService::buttonClicked() {
+    if (engine_ == nullptr || clickClip_.empty() || (clicksHeard_ && !clicksHeard_())) return;
+    if (auto* audio = engine_->findService<AudioService>()) audio->playInterface(clickClip_);
 }
 
 } // namespace gw

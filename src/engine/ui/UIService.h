@@ -10,7 +10,7 @@
 //
 // Pointers (screen pixels, top-left origin; id -1 the mouse, >= 0 fingers): a press goes to
 // the top-most control under it (see HitTester.h: a graphic above blocks what is under it),
-// only on canvases whose raycaster is on. The pressed control then gets every move and the
+// only on canvases whose raycaster is on; the mouse passes through touch-only canvases. The pressed control then gets every move and the
 // release, and a click when released over itself while it still accepts input.
 //
 // The screen defaults to the reference 1280 x 720; the window sets its real size.
@@ -37,6 +37,8 @@
 //  - A mouse press or a touch hides the focus; the control pressed takes it.
 //  - While the mouse is captured for play (and no window is up), or nothing can hold the
 //    focus, the UI does nothing with the keys (the arrows are also movement keys).
+// Every click a button delivers (pointer, keys or script) plays clickClip() as an interface
+// sound (see AudioService::playInterface), in every scene, with nothing to place in it.
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Ref.h"
@@ -47,18 +49,21 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace gw {
 
 class Canvas;
+class Engine;
 class GameObject;
 class ScrollRect;
 
 class UIService : public EngineService {
 public:
     UIService() = default;
-    explicit UIService(Engine&) {}
+    explicit UIService(Engine& engine) : engine_(&engine) {}
 
     void setScreenSize(float width, float height);
     glm::vec2 screenSize() const { return {screenW_, screenH_}; }
@@ -108,6 +113,14 @@ public:
     static constexpr float kStickPush = 0.6f;
 
     void afterUpdate() override;
+    // "ui_click" unless set; empty: clicks are silent.
+    void setClickClip(std::string clip) { clickClip_ = std::move(clip); }
+    // Asked at each click whether sound is on (the game's sound setting); none: always on.
+    void setClicksHeard(std::function<bool()> soundOn) { clicksHeard_ = std::move(soundOn); }
+    const std::string& clickClip() const { return clickClip_; }
+    // A button delivered a click: plays the click sound.
+    void buttonClicked();
+
     void render() override { update(); }
     void sceneUnloading(Scene& scene) override;
 
@@ -120,6 +133,7 @@ private:
         bool blocks;
         bool interactable;
         bool raycaster;
+        bool touchOnly;
         int receiver;
         int window; // innermost window around the subtree, -1 for none
         bool clipping = false; // inside a scrolling list: nothing shows or takes input outside `clip`
@@ -152,7 +166,9 @@ private:
     void layoutCanvas(Canvas& canvas);
     void walk(GameObject& object, const UIRect& parent, Walk w);
     Capture* captureOf(int pointerId);
-    int pickReceiver(glm::vec2 position);
+    int pickReceiver(glm::vec2 position, int pointerId = 0);
+    // The hit list a pointer sees (the mouse skips touch-only canvases).
+    const std::vector<HitCandidate>& hitsFor(int pointerId);
     // From the last layout: the receivers that can hold the focus now, in hierarchy order.
     // `window` (when given) is the window they are in, -1 for none.
     std::vector<int> focusable(int* window = nullptr) const;
@@ -165,7 +181,7 @@ private:
     float screenW_ = 1280.0f;
     float screenH_ = 720.0f;
     std::vector<UIDrawItem> draw_;
-    std::vector<HitCandidate> hits_;
+    std::vector<HitCandidate> hits_, mouseHits_;
     std::vector<Receiver> receivers_;
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;
@@ -179,6 +195,9 @@ private:
     bool stickHeld_[4] = {false, false, false, false}; // per NavDirection, the pad's stick that way
     std::size_t widgets_ = 0;
     bool fingerSeen_ = false;
+    Engine* engine_ = nullptr;
+    std::string clickClip_ = "ui_click";
+    std::function<bool()> clicksHeard_;
 };
 
 } // namespace gw

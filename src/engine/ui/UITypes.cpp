@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalWindow.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +26,7 @@ void registerUITypes(ClassDB& classes) {
     classes.add<Toggle>();
     classes.add<Slider>();
     classes.add<ScrollRect>();
+    classes.add<ModalWindow>();
 }
 
 } // namespace gw

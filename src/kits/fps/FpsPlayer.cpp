@@ -1,7 +1,9 @@
 #include "kits/fps/FpsPlayer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/time/Clock.h"
 #include "game_state/PlayerPref.h"
@@ -59,6 +61,8 @@ void FpsPlayer::reportHealth() {
 
 void FpsPlayer::ApplyDamage(float amount, GameObject* attacker, bool melee) {
     (void)melee;
+    const bool noted = blowNoted_;
+    blowNoted_ = false;  // the note is for this damage only, taken or not
     if (dead_) return;
     if (!std::isfinite(amount) || amount < 0.f) {
         Log::warning("FPS Player: damage {} refused (must be a finite amount >= 0)", amount);
@@ -74,6 +78,9 @@ void FpsPlayer::ApplyDamage(float amount, GameObject* attacker, bool melee) {
     hitPoints -= amount;
     lastDamageTime_ = Time::time();
     lastAttacker_ = attacker;
+    ++hitsTaken_;
+    lastAttackKnown_ = attacker != nullptr || noted;
+    lastAttackFrom_ = attacker ? attacker->transform().position() : blowFrom_;
     reportHealth();
     if (hitPoints <= 0.f) die();
     else kit::playSound(audio.get(), hurtClip);

@@ -8,11 +8,17 @@
 // The use control calls CommandNPC() on the NPC controller within useRange metres straight
 // ahead of "Main Camera".
 //
+// Each damage taken counts in hitsTaken and keeps where it came from (the attacker's
+// position then, or the place given by noteBlowFrom() just before a blow that names no
+// attacker), for the HUD's hurt flash.
+//
 // Published: ApplyDamage(float amount, object attacker, bool melee), HealPlayer(float amount),
 // GameOverCall() (the delayed step), Use(). Amounts are hit points; a negative or non-finite amount
 // is ignored with a log line.
 
 #include "engine/core/Component.h"
+
+#include <glm/vec3.hpp>
 
 #include <string>
 
@@ -42,6 +48,17 @@ public:
     bool dead() const { return dead_; }
     float lastDamageTime() const { return lastDamageTime_; }
     GameObject* lastAttacker() const { return lastAttacker_.get(); }
+    int hitsTaken() const { return hitsTaken_; }
+    // Where the next damage comes from, for a blow that names no attacker (a zombie's).
+    void noteBlowFrom(glm::vec3 position) {
+        blowFrom_ = position;
+        blowNoted_ = true;
+    }
+    // Where the last damage came from; false when it had no attacker (a blast, the clock).
+    bool lastAttackFrom(glm::vec3& out) const {
+        out = lastAttackFrom_;
+        return lastAttackKnown_;
+    }
 
 protected:
     void Start() override;
@@ -54,6 +71,11 @@ private:
     bool dead_ = false;
     float lastDamageTime_ = -16.f;
     Ref<GameObject> lastAttacker_;
+    int hitsTaken_ = 0;
+    glm::vec3 lastAttackFrom_{0.f};
+    bool lastAttackKnown_ = false;
+    glm::vec3 blowFrom_{0.f};
+    bool blowNoted_ = false;
 };
 
 } // namespace gw

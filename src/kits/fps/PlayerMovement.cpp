@@ -1,10 +1,12 @@
 #include "kits/fps/PlayerMovement.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/time/Clock.h"
 #include "kits/fps/FpsInput.h"
 #include "kits/fps/FpsPlayer.h"
+#include "kits/fps/KitLinks.h"
 
 #include <glm/geometric.hpp>
 
@@ -29,7 +31,10 @@ void PlayerMovement::describe(TypeBuilder<PlayerMovement>& t) {
         .field("leanDistance", &PlayerMovement::leanDistance)
         .field("leanSpeed", &PlayerMovement::leanSpeed)
         .field("cameraObj", &PlayerMovement::cameraObj)
-        .field("leanObj", &PlayerMovement::leanObj);
+        .field("leanObj", &PlayerMovement::leanObj)
+        .field("audio", &PlayerMovement::audio)
+        .field("footSteps", &PlayerMovement::footSteps)
+        .field("stepDistance", &PlayerMovement::stepDistance);
 }
 
 CharacterController* PlayerMovement::controller() const { return GetComponent<CharacterController>().get(); }
@@ -84,6 +89,7 @@ void PlayerMovement::Step(glm::vec2 input, bool run, bool sprint, bool jump, boo
     glm::vec3 horizontal = (right * input.x + forward * input.y) * speed;
 
     bool wasGrounded = grounded;
+    const glm::vec3 before = tr.position();
     if (grounded) {
         velocity.y = -1.f;  // keeps the capsule pressed on the ground
         if (jump && !crouched) velocity.y = jumpSpeed;
@@ -101,11 +107,23 @@ void PlayerMovement::Step(glm::vec2 input, bool run, bool sprint, bool jump, boo
         grounded = false;
     }
     if (grounded && !wasGrounded) dropTime = Time::time();
+    const glm::vec3 moved = tr.position() - before;
+    stepSounds(grounded ? std::sqrt(moved.x * moved.x + moved.z * moved.z) : 0.f, grounded && !wasGrounded);
 
     float wantLean = std::clamp(lean, -1.f, 1.f) * leanDistance;
     float stepLean = leanSpeed * dt;
     leanAmt += std::clamp(wantLean - leanAmt, -stepLean, stepLean);
     if (leanObj) leanObj->transform().setLocalPosition(leanRest_ + glm::vec3(leanAmt, 0.f, 0.f));
+}
+
+void PlayerMovement::stepSounds(float walked, bool landed) {
+    if (footSteps.empty() || stepDistance <= 0.f) return;
+    walkedSinceStep_ += walked;
+    const float stride = crouched ? stepDistance * 0.5f : stepDistance;
+    if (!landed && walkedSinceStep_ < stride) return;
+    walkedSinceStep_ = 0.f;
+    kit::playSound(audio.get(), footSteps[static_cast<std::size_t>(footStepsPlayed) % footSteps.size()]);
+    ++footStepsPlayed;
 }
 
 } // namespace gw

@@ -7,13 +7,21 @@
 // For NPC aiming it offers the capsule height, the signed lean amount (metres, right > 0),
 // the lean object (a head marker with its own collider that moves sideways while leaning),
 // whether the player sprints, and dropTime: the scaled time the player last landed.
+//
+// Footsteps: every `stepDistance` metres walked on the ground (half of it crouched, so a
+// crouched step is not silent) it plays the next of `footSteps` on `audio`, while
+// PlayerPref::IsSoundOn; a landing plays one too.
 
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
 
+#include <string>
+#include <vector>
+
 namespace gw {
 
+class AudioSource;
 class CharacterController;
 
 class PlayerMovement : public Component {
@@ -35,6 +43,9 @@ public:
     float leanSpeed = 3.0f;        // metres per second
     Ref<GameObject> cameraObj;     // "FPS Camera": raised and lowered with the stance
     Ref<GameObject> leanObj;       // head marker with its own collider
+    Ref<AudioSource> audio;        // footsteps; none: silent
+    std::vector<std::string> footSteps;
+    float stepDistance = 2.2f;     // metres between two footsteps, standing
 
     // Latest values, readable by NPCs.
     float leanAmt = 0.f;
@@ -43,6 +54,7 @@ public:
     bool grounded = false;
     float dropTime = -16.f;        // scaled seconds of the last landing
     glm::vec3 velocity{0.f};
+    int footStepsPlayed = 0;
 
     float capsuleHeight() const;
     // Moves by one step of `input` (x right, y forward, -1..1) over `dt` scaled seconds;
@@ -55,8 +67,10 @@ protected:
 
 private:
     void setCrouched(bool crouch);
+    void stepSounds(float walked, bool landed);
     CharacterController* controller() const;
     glm::vec3 leanRest_{0.f};
+    float walkedSinceStep_ = 0.f; // metres on the ground since the last footstep
 };
 
 } // namespace gw

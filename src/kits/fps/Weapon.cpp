@@ -3,15 +3,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "game_state/PlayerPref.h"
 #include "game_state/PrefKeys.h"
+#include "game_state/hooks/ComputerHooks.h"
 #include "game_state/hooks/MissionHooks.h"
 #include "kits/fps/FpsPlayer.h"
 #include "kits/fps/KitLinks.h"
 #include "kits/fps/ShotDispatch.h"
+#include "kits/fps/WeaponEffects.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -33,6 +36,7 @@ void Weapon::describe(TypeBuilder<Weapon>& t) {
         .field("reloadClip", &Weapon::reloadClip)
         .field("emptyClip", &Weapon::emptyClip)
         .field("meleeClip", &Weapon::meleeClip)
+        .field("muzzleFlash", &Weapon::muzzleFlash)
         .field("bulletsLeft", &Weapon::bulletsLeft)
         .field("ammo", &Weapon::ammo)
         .method("Fire", &Weapon::Fire)
@@ -69,7 +73,10 @@ void Weapon::applyUpgrade() {
     range = stats.range * (1.f + bonus);
 }
 
-void Weapon::Update() { ReportAmmo(); }
+void Weapon::Update() {
+    ReportAmmo();
+    if (muzzleFlash && muzzleFlash->activeSelf() && Time::time() >= flashUntil_) muzzleFlash->SetActive(false);
+}
 
 void Weapon::ReportAmmo() {
     PlayerPref::BulletLeft = bulletsLeft;
@@ -78,6 +85,7 @@ void Weapon::ReportAmmo() {
 }
 
 void Weapon::OnDisable() {
+    if (muzzleFlash) muzzleFlash->SetActive(false);
     if (reloading) {
         CancelInvoke("FinishReload");
         reloading = false;
@@ -105,7 +113,17 @@ void Weapon::castRay(float damageAmount, float distance, float spreadDegrees, bo
     FpsPlayer* p = kit::player();
     shot.attacker = p ? p->gameObject() : nullptr;
     shot.mask = hitMask;
-    shots::fire(shot);
+    RaycastHit hit;
+    if (!shots::fire(shot, &hit)) return;
+    WeaponEffects* effects = p ? p->GetComponent<WeaponEffects>().get() : nullptr;
+    Collider* col = hit.collider.get();
+    if (effects == nullptr) return;
+    // The collider may be gone (a killed zombie's capsule is switched off); the point stays.
+    GameObject* what = col ? col->gameObject() : nullptr;
+    const int layer = what ? what->layer() : -1;
+    const bool target = layer == kit::kNpcLayer || layer == kit::kBomberLayer;
+    const bool machine = kit::inParents<ComputerHooks>(what) != nullptr;
+    effects->ShowImpact(hit.point, hit.normal, target, target && !machine);
 }
 
 bool Weapon::Fire() {
@@ -123,6 +141,12 @@ bool Weapon::Fire() {
     shootStartTime = now;
     nextFireTime_ = now + 1.f / stats.fireRate;
     kit::playSound(audio.get(), fireClip);
+    if (muzzleFlash) {
+        // turned a little each round so that a burst does not show the same star
+        muzzleFlash->transform().setLocalEulerAngles({0.f, 0.f, static_cast<float>((shotsFired * 47) % 360)});
+        muzzleFlash->SetActive(true);
+        flashUntil_ = now + kMuzzleFlashSeconds;
+    }
     for (int i = 0; i < stats.pellets; ++i) castRay(damage, range, stats.spread, false);
     return true;
 }

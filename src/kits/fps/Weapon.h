@@ -7,7 +7,9 @@
 // Every frame while in hand it writes PlayerPref::BulletLeft and PlayerPref::Ammo and calls
 // the mission manager's Ammo(). Fire() casts `pellets` hitscan rays within `spread` degrees;
 // Melee() strikes at meleeRange. Reload() moves spare rounds into the magazine reloadTime
-// seconds later (scaled time). With "Sniper", raising the sights calls Zoom_in1(), lowering
+// seconds later (scaled time). Each round shows `muzzleFlash` for kMuzzleFlashSeconds (scaled
+// time) and each ray that lands is shown by the player's WeaponEffects (sparks, blood, the
+// hit marker's count). With "Sniper", raising the sights calls Zoom_in1(), lowering
 // them or reloading calls Zoom_out(); raising hides the crosshair, lowering shows it.
 //
 // Published: Fire(), Melee(), Reload(), FinishReload() (the delayed step), RaiseSights(),
@@ -40,6 +42,9 @@ public:
     std::string reloadClip;
     std::string emptyClip;
     std::string meleeClip;
+    Ref<GameObject> muzzleFlash;  // a glowing shape at the muzzle, shown as a round leaves
+
+    static constexpr float kMuzzleFlashSeconds = 0.05f;  // scaled time
 
     // Values in use (after the upgrade bonus) and the weapon's state; the rounds start from
     // the stats when the weapon wakes (published for scripts to read).
@@ -77,6 +82,7 @@ private:
     bool started_ = false;
     float nextFireTime_ = -1e9f;   // scaled time of the next possible round
     float nextMeleeTime_ = -1e9f;  // scaled time of the next possible strike
+    float flashUntil_ = -1e9f;     // scaled time the muzzle flash goes out
 };
 
 } // namespace gw

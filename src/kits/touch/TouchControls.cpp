@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/InputActions.h"
+#include "engine/input/InputRouter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIService.h"
@@ -24,11 +26,15 @@ void TouchControls::Hide() { gameObject()->SetActive(false); }
 
 bool TouchControls::IsShown() const { return gameObject()->activeInHierarchy(); }
 
+void TouchControls::Awake() {
+    if (auto canvas = GetComponent<Canvas>()) canvas->touchOnly = true;
+}
+
 void TouchControls::Update() {
     if (alphaWithoutTouch >= 1.f) return;
     CanvasGroup* group = GetComponent<CanvasGroup>().get();
     if (!group) return;
-    group->alpha = Engine::current().service<UIService>().fingerSeen() ? 1.f : std::clamp(alphaWithoutTouch, 0.f, 1.f);
+    group->alpha = Engine::current().service<InputRouter>().touchMode() ? 1.f : std::clamp(alphaWithoutTouch, 0.f, 1.f);
 }
 
 void TouchControls::OnDisable() {

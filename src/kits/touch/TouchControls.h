@@ -5,9 +5,10 @@
 // hidden as a whole. The controls write the same input actions as the keys (InputActions), so
 // the character kit cannot tell them apart; hiding the group lets go of everything they held.
 //
-// On a machine played with mouse and keys the controls stay usable but need not cover the
-// view: until a finger first touches the screen, the group's CanvasGroup (when it has one)
-// is drawn at `alphaWithoutTouch`, then at full strength for the rest of the run.
+// On a machine played with mouse and keys the controls stay usable by fingers but need not
+// cover the view: the group's CanvasGroup (when it has one) is drawn at `alphaWithoutTouch`
+// except while the game is in touch mode (a finger touched the screen, no mouse or key input
+// since; see InputRouter). The mouse never reaches them: their canvas is made touch-only.
 
 #include "engine/core/Component.h"
 
@@ -28,6 +29,7 @@ public:
     static Ref<TouchControls> Find();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 };

@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/DesktopPlatform.h"
-#include "engine/render/KeyBindings.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/ScenePoser.h"
 #include "support/TestEngine.h"
@@ -82,6 +82,13 @@ TEST(ScenePoserTest, StatesMoveTheModelAsAPlayerWouldSeeIt) {
     EXPECT_NEAR(up(ScenePoser::pose("snowman_up", 0.0f)).y, hidden, 1e-4f);
     EXPECT_NEAR(up(ScenePoser::pose("snowman_up", 1.0f)).y, 1.0f, 1e-4f);
     EXPECT_EQ(ScenePoser::pose("Sing", 0.5f), glm::mat4(1.0f));
+    // the zombies' and other sets' numbered or worded death states fall like "Death"
+    for (const char* state : {"death1", "death2", "Die forward", "Dead_pose"}) {
+        EXPECT_LT(std::abs(up(ScenePoser::pose(state, 1.0f)).y), 0.1f) << state;
+    }
+    // a hit flinches back and stands straight again
+    EXPECT_LT(origin(ScenePoser::pose("hit", 0.5f)).z, -0.05f);
+    EXPECT_NEAR(origin(ScenePoser::pose("hit", 1.0f)).z, 0.0f, 1e-4f);
 }
 
 TEST(RenderWindowTest, NoVideoDriverGivesAdvice) {

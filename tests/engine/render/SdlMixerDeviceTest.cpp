@@ -36,7 +36,7 @@ TEST(SdlMixerDeviceTest, PlaysAClipIntoTheMix) {
         ASSERT_TRUE(device.open());
         auto length = device.clipLength(kShot);
         ASSERT_TRUE(length.has_value());
-        EXPECT_NEAR(*length, 0.35, 0.01); // as the generator wrote it
+        EXPECT_NEAR(*length, 0.5, 0.01); // as the generator wrote it
         EXPECT_FALSE(device.clipLength(std::string(GW_ASSETS_DIR) + "/audio/no_such_sound.wav").has_value());
         device.start(1, kShot, false, 1.0f, 1.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));

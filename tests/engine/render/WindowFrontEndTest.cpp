@@ -307,10 +307,24 @@ TEST_F(WindowFrontEndTest, AMouseClickOnAButtonNeverFiresTheGun) {
     frame();
     EXPECT_EQ(clicks, 1);
 
-    mouse(true, 20, 20); // the world
+    mouse(true, 20, 20); // the world, with no player in it: nothing
+    frame();
+    EXPECT_FALSE(actions.held("fire"));
+    EXPECT_FALSE(window.input().mouseCaptured());
+    mouse(false, 20, 20);
+    frame();
+
+    engine.scenes().createObject("FPS Player");
+    mouse(true, 20, 20); // the first click into the world takes the mouse, and does not fire
+    frame();
+    EXPECT_TRUE(window.input().mouseCaptured());
+    EXPECT_FALSE(actions.held("fire"));
+    mouse(false, 20, 20);
+    frame();
+    mouse(true, 640, 360); // captured: the button under the (hidden) pointer is not clicked, the gun fires
     frame();
     EXPECT_TRUE(actions.held("fire"));
-    mouse(false, 20, 20);
+    mouse(false, 640, 360);
     frame();
     EXPECT_FALSE(actions.held("fire"));
     EXPECT_EQ(clicks, 1);

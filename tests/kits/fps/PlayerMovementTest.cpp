@@ -98,3 +98,47 @@ TEST_F(PlayerMovementTest, KitSoundsPlayOnlyWhileSoundIsOn) {
 
 } // namespace
 } // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+class FootstepTest : public PlayerMovementTest {
+protected:
+    void SetUp() override {
+        PlayerMovementTest::SetUp();
+        auto* source = player->AddComponent<AudioSource>();
+        source->playOnAwake = false;
+        move->audio = Ref<AudioSource>(source);
+        move->footSteps = {"footstep_1", "footstep_2"};
+    }
+    int stepsOver(int frameCount, glm::vec2 stick, bool crouch = false) {
+        input().setMove(InputSource::Keyboard, stick);
+        input().setButton(fpsinput::Crouch, InputSource::Keyboard, crouch);
+        const int before = move->footStepsPlayed;
+        frames(frameCount);
+        input().releaseAll(InputSource::Keyboard);
+        return move->footStepsPlayed - before;
+    }
+};
+
+TEST_F(FootstepTest, AStepIsHeardEveryStrideOnTheGroundAndOnLanding) {
+    EXPECT_EQ(stepsOver(120, {0.f, 0.f}), 0) << "standing still is silent";
+    // 2 s at the run speed: 9 m, four strides of 2.2 m
+    EXPECT_EQ(stepsOver(120, {0.f, 1.f}), static_cast<int>(move->runSpeed * 2.f / move->stepDistance));
+    // crouched: 3 m in 2 s at half the stride, two or three steps with what was left of the run
+    EXPECT_NEAR(stepsOver(120, {0.f, 1.f}, true), move->crouchSpeed * 2.f / (move->stepDistance * 0.5f), 1.0f);
+    frames(30);  // stand up again
+    const int before = move->footStepsPlayed;
+    input().setButton(fpsinput::Jump, InputSource::Script, true);
+    frames(1);
+    input().setButton(fpsinput::Jump, InputSource::Script, false);
+    frames(70);
+    EXPECT_EQ(move->footStepsPlayed, before + 1) << "the landing, and nothing while in the air";
+    // the clips take turns
+    AudioService& audio = engine.service<AudioService>();
+    EXPECT_GT(audio.timesStarted("footstep_1"), 0);
+    EXPECT_GT(audio.timesStarted("footstep_2"), 0);
+}
+
+} // namespace
+} // namespace gw::test

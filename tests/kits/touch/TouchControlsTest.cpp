@@ -1,6 +1,7 @@
 #include "support/TestEngine.h"
 
 #include "engine/input/InputActions.h"
+#include "engine/input/InputRouter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIService.h"
@@ -122,20 +123,30 @@ TEST_F(TouchControlsTest, HiddenAsAWholeLetsGoOfEverything) {
     EXPECT_TRUE(input().pressed("fire"));
 }
 
-TEST_F(TouchControlsTest, FaintUntilAFingerTouchesTheScreen) {
+TEST_F(TouchControlsTest, HiddenFromTheMouseShownWhileFingersPlay) {
     GameObject* canvas = object("TouchCanvas");
     CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
     TouchControls* touch = canvas->GetComponent<TouchControls>().get();
-    touch->alphaWithoutTouch = 0.35f;
+    touch->alphaWithoutTouch = 0.f;
+    InputRouter& router = engine.service<InputRouter>();
     frames(1);
-    EXPECT_FLOAT_EQ(group->alpha, 0.35f);
-    ui().tap(kFire); // the mouse still works the buttons, and leaves them faint
-    EXPECT_TRUE(input().pressed("fire"));
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    router.handle(InputEvent::mouseButton(1, true, kFire)); // the mouse passes through the controls
+    router.handle(InputEvent::mouseButton(1, false, kFire));
+    EXPECT_FALSE(input().pressed("fire"));
     frames(1);
-    EXPECT_FLOAT_EQ(group->alpha, 0.35f);
-    ui().tap({640, 100}, 0);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+
+    router.handle(InputEvent::touch(TouchPhase::Down, 7, kFire));
+    EXPECT_TRUE(input().held("fire")) << "a finger reaches them";
+    router.handle(InputEvent::touch(TouchPhase::Up, 7, kFire));
     frames(1);
-    EXPECT_FLOAT_EQ(group->alpha, 1.f) << "a finger: full strength from then on";
+    EXPECT_FLOAT_EQ(group->alpha, 1.f) << "drawn while fingers play";
+
+    router.handle(InputEvent::key("W", true));
+    frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f) << "hidden again on the next key";
+    router.handle(InputEvent::key("W", false));
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // KeyBindings: which keys, mouse buttons and controller buttons hold each input action.
 // Actions are the input service's button names ("fire", "aim", "reload", "jump", "crouch",
-// "grenade", "use", "switch", plus "sprint", "leanleft", "leanright", "back"), the four
-// movement keys "forward", "backward", "left", "right", and the UI's focus keys "ui_up",
-// "ui_down", "ui_left", "ui_right", "ui_submit". One key may hold several actions.
+// "grenade", "use", "switch", plus "sprint", "leanleft", "leanright", "back"), the HUD button
+// actions "armor", "health", "ammo", "pause" (see KeyButton.h), the four movement keys
+// "forward", "backward", "left", "right", and the UI's focus keys "ui_up", "ui_down",
+// "ui_left", "ui_right", "ui_submit". One key may hold several actions.
 // Key names are SDL's ("W", "Left Shift", "Space", "Escape", "AC Back" for Android's back
 // key); mouse buttons "Mouse1" (left), "Mouse2" (right), "Mouse3" (middle), "WheelUp",
 // "WheelDown"; controller buttons "Pad A", "Pad B", "Pad X", "Pad Y", "Pad LeftShoulder",

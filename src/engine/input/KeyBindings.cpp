@@ -1,4 +1,4 @@
-#include "engine/render/KeyBindings.h"
+#include "engine/input/KeyBindings.h"
 
 #include "engine/core/Log.h"
 
@@ -31,6 +31,11 @@ KeyBindings::KeyBindings() {
         {"ui_left", {"Left", "Pad Left"}},
         {"ui_right", {"Right", "Pad Right"}},
         {"ui_submit", {"Return", "Keypad Enter", "Pad A"}},
+        // the HUD buttons a player with a captured mouse cannot click
+        {"armor", {"1"}},
+        {"health", {"2"}},
+        {"ammo", {"3"}},
+        {"pause", {"P"}},
     };
 }
 
