@@ -199,7 +199,8 @@ void Quest::LogItems(const std::string& title)
 
 void Quest::redrawRow(GameObject* claim)
 {
-    GameObject* row = claim ? claim->transform().parent() ? claim->transform().parent()->gameObject() : nullptr : nullptr;
+    Transform* parent = claim ? claim->transform().parent() : nullptr;
+    GameObject* row = parent ? parent->gameObject() : nullptr;
     for (std::size_t i = 0; row && i < items.size() && i < quest.size(); ++i) {
         if (quest[i].get() != row) continue;
         QuestItem& item = items[i];
