@@ -542,6 +542,8 @@ def main():
         "typing": concat(*[click(0.03, 2600 + 300 * (k % 3), 60 + k) for k in range(6)], gap=0.06),
         "car_engine": engine_loop(2.0),
         "car_crash": concat(explosion(0.9, 70), click(0.2, 400, 71)),
+        # a fist on a car's door: a dull body blow under the panel's low ringing
+        "car_clang": mix(0.8, (0.0, thump(0.5, 160, 70, 0.09), 1.0), (0.0, metal(0.8, 72, (310, 587, 1043, 1790), 0.16, 0.5), 0.8)),
         "laugh": concat(*[sweep(0.14, 420 - 20 * k, 300 - 20 * k, 80 + k, 0.5) for k in range(5)], gap=0.06),
         "dog_eating": concat(*[footstep(100 + k) for k in range(6)], gap=0.12),
         "dog_bite": concat(click(0.04, 900, 110), growl(0.3, 180, 111)),

@@ -11,6 +11,16 @@ from missions import MISSIONS
 ROW_W, ROW_H, GAP = 980, 74, 8
 
 
+def loading_bar():
+    """The row's loading bar: it shows the background load's progress, a fraction 0..1, so
+    it takes fractions (a stat bar's whole numbers would jump from empty to full)."""
+    b = bar("Slider", (0, 0), (0, 0), (ROW_W, 6), ACCENT, active=False)
+    for c in b["components"]:
+        if c["type"] == "Slider":
+            c.update({"maxValue": 1, "wholeNumbers": False})
+    return b
+
+
 def row_template():
     """The row itself only holds its parts: the clickable face first, the lock veil last, so
     that a locked row's veil lies over the face and takes the click."""
@@ -25,7 +35,7 @@ def row_template():
         quiet(text("LevelName", "", (0, 1), (92, -6), (600, 36), fs=28, align="MiddleLeft", pivot=(0, 1))),
         quiet(text("TargetTask", "", (0, 0), (92, 6), (700, 28), fs=18, align="MiddleLeft", color=DIM, pivot=(0, 0))),
         image("Stars", (1, 0.5), (-20, 0), (150, 50), [1, 1, 1, 1], pivot=(1, 0.5), sprite="star_0"),
-        bar("Slider", (0, 0), (0, 0), (ROW_W, 6), ACCENT, active=False),
+        loading_bar(),
         obj("Lock", [stretch(), {"type": "Image", "color": [0.02, 0.02, 0.03, 0.7], "raycastTarget": True}],
             [quiet(text("Label", "LOCKED", (1, 0.5), (-190, 0), (160, 40), fs=22, align="MiddleRight",
                         color=[0.85, 0.62, 0.42, 1], pivot=(1, 0.5)))], active=False),

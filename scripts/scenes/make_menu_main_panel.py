@@ -36,9 +36,14 @@ def build():
         col, row = i % 2, i // 2
         side.append(button(name, label, (0, 1), (60 + col * 194, -456 - row * 72), (186, 62), [anim(method), hide_fire()],
                            fs=24, pivot=(0, 1)))
+    # The level screen is a scene of its own: the button fades the camera's picture in and
+    # then loads build scene 2.
+    levels = button("Levels", "LEVELS & VEHICLES", (0, 1), (60, -600), (380, 62),
+                    [call("LoadSceneButton.StartLoading", target="@/Canvas/MainMenu/Levels")], fs=24, pivot=(0, 1))
+    levels["components"].append({"type": "LoadSceneButton", "SceneID": 2})
     hint = text("Hint", "Esc back    F11 full screen", (0.5, 0), (0, 18), (700, 30), fs=20, align="MiddleCenter",
                 color=[0.62, 0.62, 0.62, 1], pivot=(0.5, 0))
-    return panel("MainMenu", "Left", [bar] + title + [play, shop] + side + [hint], active=True)
+    return panel("MainMenu", "Left", [bar] + title + [play, shop] + side + [levels, hint], active=True)
 
 
 def main(root):

@@ -66,6 +66,21 @@ def video_icon():
     return w, h, pixel
 
 
+def loading_screen():
+    """The picture over a scene change: night falling to black at the edges, a red glow low
+    in the middle like a fire down the street."""
+    w, h = 96, 54
+    def pixel(x, y):
+        u, v = (x + 0.5) / w - 0.5, (y + 0.5) / h
+        edge = max(0.0, 1.0 - (u * u * 2.2 + (v - 0.55) ** 2 * 1.6))
+        glow = max(0.0, 1.0 - math.hypot(u * 1.4, (v - 0.78) * 2.4)) ** 2
+        r = 14 + 40 * edge + 120 * glow
+        g = 12 + 22 * edge + 40 * glow
+        b = 18 + 26 * edge + 12 * glow
+        return (int(min(r, 255)), int(min(g, 255)), int(min(b, 255)), 255)
+    return w, h, pixel
+
+
 root = sys.argv[1]
 out = os.path.join(root, "assets/pictures")
 os.makedirs(out, exist_ok=True)
@@ -74,3 +89,4 @@ for lit in range(4):
 png(os.path.join(out, "slot_selected.png"), *slot(True))
 png(os.path.join(out, "slot_unselected.png"), *slot(False))
 png(os.path.join(out, "video_icon.png"), *video_icon())
+png(os.path.join(out, "loading_screen.png"), *loading_screen())

@@ -30,7 +30,7 @@ for i, (x, z) in enumerate([(4, -28), (-4, -30), (-4, 30)]):
 # The first three come down the main street ahead of the player, 20 to 30 m out, so the
 # first blow is always dealt by a zombie the player has watched walk up (the nearest arrives
 # 11 s after the intro at the soonest); the flanks and the street behind follow, farther out,
-# and arrive after them. An idle player takes the tenth blow after about 40 s (3.5 hit points
+# and arrive after them. An idle player takes the tenth blow after about 43 s (3.5 hit points
 # a second from the first blow on). A zombie (100 hit points) falls to four body hits of the
 # starting pistol (25 a round, assets/weapons/M1911.json).
 SPAWN_EVERY = 3  # seconds

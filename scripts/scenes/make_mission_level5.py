@@ -133,8 +133,9 @@ children.append({"name": "CarPath", "children": [{"name": "P1", "transform": {"p
 # Zombies over the bridge from the north bank and up the south bank's road, 20 to 44 m away,
 # one every SPAWN_EVERY seconds, each striking once for 10. The spawner uses its points in
 # turn from point 1 on: the first five are on the bridge and the north bank, ahead of the
-# player, so the first zombies to arrive come down the bridge in view (the first about 15 s
-# after the intro); those from the south bank behind the player follow.
+# player, so the first zombies to arrive come down the bridge in view (the first about 20 s
+# after the intro); those from the south bank behind the player follow. With the deck
+# patrol's rounds from about 15 s on, an idle player falls after about 38 s.
 SPAWN_EVERY = 2.5  # seconds
 AHEAD = [(-12, 26), (12, 26), (0, 16), (-16, 25), (6, 20)]
 BEHIND = [(-24, -30), (24, -31), (30, -32), (-3, -40)]

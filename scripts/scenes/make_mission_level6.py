@@ -148,7 +148,11 @@ def bomber(name, x, z, speed):
 bombers = {"name": "Bombers", "children": [bomber("BomberNorth", 0, 40, 1.0), bomber("BomberWest", -58, 0, 1.0),
                                            bomber("BomberEast", 48, 48, 1.0)]}
 have_bomber = os.path.exists(os.path.join(root, "assets/templates/attacker_bomber.json"))
-children.append(zombie_waves(len(spawns), timeinstantiate=3.5, extra=[bombers] if have_bomber else []))
+# Tuning: a zombie every SPAWN_EVERY seconds, each striking once for 10. Measured with an
+# idle player: the first blow 14 to 22 s after the intro, from a zombie in view; the player
+# falls after 50 to 53 s (about 3 hit points a second), before the bombers arrive.
+SPAWN_EVERY = 3.5  # seconds
+children.append(zombie_waves(len(spawns), timeinstantiate=SPAWN_EVERY, extra=[bombers] if have_bomber else []))
 children.append(player_position([0, 0, -22]))
 children.append(final_zombie([0, 0, 22], template="#zombie_runner"))
 # The fly-through: in over the north gate, along the tanks, over the minefield and down the

@@ -1,6 +1,7 @@
 #include "loading/Loading.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -23,7 +24,8 @@ void Loading::describe(TypeBuilder<Loading>& t) {
         .field("LoadingSlder", &Loading::LoadingSlder)
         .field("is_open_scene", &Loading::is_open_scene)
         .method("LoadLevel", &Loading::LoadLevel)
-        .method("LoadScene", &Loading::LoadScene);
+        .method("LoadScene", &Loading::LoadScene)
+        .method("SetLoadingBar", &Loading::SetLoadingBar);
 }
 
 bool Loading::canLoad(int levelname) const {
@@ -40,6 +42,16 @@ bool Loading::canLoad(int levelname) const {
         return false;
     }
     return true;
+}
+
+void Loading::SetLoadingBar(int mission, GameObject* bar) {
+    if (mission < 1) {
+        Log::warning("Loading on '{}': a loading bar for mission {} was handed over; missions count from 1", name(), mission);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(mission - 1);
+    if (LoadingSlder.size() <= index) LoadingSlder.resize(index + 1);
+    LoadingSlder[index] = bar != nullptr ? bar->GetComponent<Slider>() : Ref<Slider>{};
 }
 
 void Loading::LoadLevel(int levelname) {

@@ -5,8 +5,9 @@
 // shows the load's progress. The mission scene reads the mission from the shared state.
 //
 // The bars are the menu manager's level-list bars (its LevelSelection.LoadingSlder, entry
-// n - 1 for mission n). The menu manager builds that list when the menu starts and hands it
-// over by assigning LoadingSlder here; a scene file may list the bars itself instead.
+// n - 1 for mission n). The menu manager hands each of its mission rows' bars over through
+// SetLoadingBar (a message to its own object) as the menu wakes, so the rows and the bars
+// cannot drift apart; a scene without a menu manager lists the bars itself instead.
 //
 // A mission number without an entry in the mission table (every list, see AllMissionInfo)
 // or in the bar list is a broken call: it is logged and nothing is written or loaded.
@@ -36,6 +37,9 @@ public:
     void LoadLevel(int levelname);
     // Loads the scene with build number `levelname` in the background; ends when it is in.
     Routine LoadScene(int levelname);
+    // The level list's bar of `mission` (from 1); `bar` carries the Slider, or is empty for
+    // a row without one. Grows the list as needed; a mission below 1 is refused (logged).
+    void SetLoadingBar(int mission, GameObject* bar);
 
 protected:
     void Update() override;

@@ -1,10 +1,11 @@
 #include "loading/RegisterLoadingTypes.h"
 
 #include "engine/core/ClassDB.h"
-#include "loading/LevelListLocks.h"
 #include "loading/LoadSceneButton.h"
 #include "loading/Loading.h"
 #include "loading/LoadingScreen.h"
+#include "loading/MenuS.h"
+#include "loading/audiosourcehandler.h"
 #include "loading/RestartButton.h"
 
 namespace gw {
@@ -14,7 +15,8 @@ void registerLoadingTypes(ClassDB& classes) {
     classes.add<LoadingScreen>();
     classes.add<LoadSceneButton>();
     classes.add<RestartButton>();
-    classes.add<LevelListLocks>();
+    classes.add<MenuS>();
+    classes.add<audiosourcehandler>();
 }
 
 } // namespace gw

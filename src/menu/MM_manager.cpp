@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/Value.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -100,6 +101,19 @@ void MM_manager::Awake()
     if (IsclearData) {
         Log::warning("menu: IsclearData is set; all saved progress is erased");
         Prefs::DeleteAll();
+    }
+    handBarsToLoader();
+}
+
+void MM_manager::handBarsToLoader()
+{
+    // The mission loader on this object fills a row's bar while its mission loads. Handed
+    // over as the menu wakes, so a row (or a script) may start a load before Start has run.
+    const std::vector<Ref<GameObject>>& rows = OBLevelselection.LevelSelectionO;
+    for (std::size_t a = 0; a < rows.size(); ++a) {
+        GameObject* bar = rows[a] ? child(rows[a].get(), "Slider") : nullptr;
+        const Value args[] = {Value(static_cast<int>(a) + 1), Value(Ref<Object>(bar))};
+        gameObject()->SendMessage("SetLoadingBar", args);
     }
 }
 

@@ -157,6 +157,7 @@ private:
     void firstRunGrant();
     void readUnlockedLevels();
     void fillLevelList();
+    void handBarsToLoader();
     void loadLoadout();
 
     // Shared helpers of the panels.

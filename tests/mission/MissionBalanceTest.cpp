@@ -7,7 +7,8 @@
 //  - the first damage comes from an enemy the player has had in view (inside the camera's
 //    view and not hidden behind anything) for at least kSeenBeforeDamage seconds;
 //  - the enemies still get the player in the end (within kLongestRun seconds);
-// and that a zombie of mission 1 falls to at most four body hits of the starting pistol.
+// that a zombie of mission 1 falls to at most four body hits of the starting pistol; and that
+// mission 5's checkpoint, woken all at once, leaves a firing player time to fight back.
 // The measured figures are printed, one line per mission.
 #include "support/TestEngine.h"
 
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -144,8 +146,9 @@ protected:
         return false;
     }
 
-    // Leaves the player alone for up to kLongestRun seconds (until death), measuring.
-    Figures runIdle()
+    // Runs up to kLongestRun seconds (until the player dies), measuring; `act(frame)` plays
+    // the player's part before each frame (nothing: an idle player).
+    Figures run(const std::function<void(int)>& act = {})
     {
         Figures f;
         std::map<GameObject*, std::pair<Ref<GameObject>, float>> seen;  // seconds in view
@@ -153,6 +156,7 @@ protected:
         const int frameCount = static_cast<int>(kLongestRun * 60.f);
         for (int frame = 0; frame < frameCount; ++frame) {
             const float now = static_cast<float>(frame) * kFrame;
+            if (act) act(frame);
             for (GameObject* e : enemies()) {
                 auto& entry = seen[e];
                 if (entry.first.get() != e) entry = {Ref<GameObject>(e), 0.f};  // a new object at a reused address
@@ -200,6 +204,15 @@ protected:
         return f;
     }
 
+    // The gun in the player's hand, after the weapons have started.
+    Weapon* gunInHand()
+    {
+        WeaponSet* set = nullptr;
+        for (const auto& root : engine.scenes().activeScene()->roots())
+            if (!set) set = root->GetComponentInChildren<WeaponSet>().get();
+        return set ? set->current() : nullptr;
+    }
+
     GameObject* nearestEnemy()
     {
         GameObject* best = nullptr;
@@ -225,7 +238,7 @@ TEST_P(IdlePlayer, LivesLongEnoughAndSeesWhatHurtsThem)
     const auto [mission, seed] = GetParam();
     engine.random().seed(static_cast<uint64_t>(seed));
     start(mission);
-    const Figures f = runIdle();
+    const Figures f = run();
     std::printf("mission %d, seed %d: first in sight %.1f s, first damage %.1f s by %s (in view %.1f s before), "
                 "died at %.1f s, %.1f hit points per second from the first damage\n",
                 mission, seed, f.firstSight, f.firstDamage, f.firstAttacker.c_str(), f.attackerSeen, f.death, f.dps());
@@ -251,12 +264,8 @@ TEST_F(MissionBalanceTest, MissionOneZombiesFallToFourPistolHits)
     start(1);
     GameObject* spawner = level->transform().Find("WaveManager/ZombieSpawner")->gameObject();
     spawner->SetActive(false);
-    WeaponSet* set = nullptr;
-    for (const auto& root : engine.scenes().activeScene()->roots())
-        if (!set) set = root->GetComponentInChildren<WeaponSet>().get();
-    ASSERT_NE(set, nullptr);
     frames(30);
-    Weapon* gun = set->current();
+    Weapon* gun = gunInHand();
     ASSERT_NE(gun, nullptr);
     MouseLook* look = GameObject::Find("FPS Camera")->GetComponent<MouseLook>().get();
     ASSERT_NE(look, nullptr);
@@ -286,6 +295,38 @@ TEST_F(MissionBalanceTest, MissionOneZombiesFallToFourPistolHits)
                     gun->stats.name.c_str(), gun->damage);
         z->SetActive(false);
     }
+}
+
+} // namespace
+} // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+// Mission 5's checkpoint woken all at once: the player stands at the barricade in the middle
+// of the bridge, 15 to 20 m from the checkpoint's soldiers, and fires up the bridge twice a
+// second (the shots are heard). The soldiers that wake must leave the player time to fight
+// back: at least kTimeToFightBack seconds from the first round that lands to the last.
+TEST_F(MissionBalanceTest, BridgeCheckpointLeavesAFiringPlayerTimeToFightBack)
+{
+    constexpr float kTimeToFightBack = 8.f;
+    start(5);
+    level->transform().Find("WaveManager/ZombieSpawner")->gameObject()->SetActive(false);  // soldiers only
+    frames(30);
+    Weapon* gun = gunInHand();
+    ASSERT_NE(gun, nullptr);
+    player->transform().setPosition({2.f, player->transform().position().y, 9.f});
+    const Figures f = run([&](int frame) {
+        if (frame % 30 != 0) return;
+        gun->FillAmmo();
+        gun->Fire();
+    });
+    std::printf("mission 5, at the barricade firing: first damage %.1f s by %s (in view %.1f s before), died at %.1f s\n",
+                f.firstDamage, f.firstAttacker.c_str(), f.attackerSeen, f.death);
+    ASSERT_GE(f.firstDamage, 0.f) << "nobody shot at the player";
+    const float end = f.death >= 0.f ? f.death : kLongestRun;
+    EXPECT_GE(end - f.firstDamage, kTimeToFightBack) << "the checkpoint killed the player too fast";
+    EXPECT_GE(f.attackerSeen, kSeenBeforeDamage) << "the first round came from " << f.firstAttacker << ", out of view";
 }
 
 } // namespace

@@ -34,7 +34,8 @@ glm::mat4 ScenePoser::pose(std::string_view state, float normalizedTime) {
         m = glm::translate(m, glm::vec3(0.0f, bob, 0.0f));
         m = glm::rotate(m, glm::radians(sway), glm::vec3(0, 0, 1));
         if (run) m = glm::rotate(m, glm::radians(8.0f), glm::vec3(1, 0, 0));
-    } else if (isAny(state, {"Attack", "attack"})) {
+    } else if (startsWithAny(state, {"Attack", "attack"})) {
+        // variants too ("attackoncar1")
         const float lunge = std::sin(t * pi);
         m = glm::translate(m, glm::vec3(0.0f, 0.0f, 0.35f * lunge));
         m = glm::rotate(m, glm::radians(18.0f * lunge), glm::vec3(1, 0, 0));
@@ -56,7 +57,13 @@ glm::mat4 ScenePoser::pose(std::string_view state, float normalizedTime) {
         const float eased = 1.0f - (1.0f - t) * (1.0f - t);
         const float h = kMoundHeight + (1.0f - kMoundHeight) * eased;
         m = glm::scale(m, glm::vec3(1.15f - 0.15f * eased, h, 1.15f - 0.15f * eased));
-    } else if (isAny(state, {"Idle", "idle"})) {
+    } else if (startsWithAny(state, {"Bark", "bark"})) {
+        // the head snaps forward with every bark, four barks a cycle
+        const float snap = std::abs(std::sin(t * 4.0f * pi));
+        m = glm::translate(m, glm::vec3(0.0f, 0.0f, 0.06f * snap));
+        m = glm::rotate(m, glm::radians(-10.0f * snap), glm::vec3(1, 0, 0));
+    } else if (startsWithAny(state, {"Idle", "idle", "Idlle"})) {
+        // numbered variants ("Idle_1", "Idle2") breathe the same way
         const float breathe = 1.0f + 0.015f * std::sin(t * 2.0f * pi);
         m = glm::scale(m, glm::vec3(1.0f, breathe, 1.0f));
     }

@@ -1,8 +1,9 @@
 #pragma once
 // ScenePoser: the pose an animator's current state gives a primitive model, as a matrix in
 // the model root's local space (feet at the origin, +Z forward): "Walk" and "Run" bob and
-// sway, "Attack" lunges forward, "Hit" flinches back, a death state (a name starting with
-// "Death", "Die", "Dead" or "Fall", any variant) tips the model over backwards onto the ground, "Idle" breathes, a hiding state (a name ending in
+// sway, "Attack" (and names starting with it) lunges forward, "Bark..." snaps the head
+// forward, "Hit" flinches back, a death state (a name starting with
+// "Death", "Die", "Dead" or "Fall", any variant) tips the model over backwards onto the ground, "Idle" (and "Idle_1", "Idle2", ...) breathes, a hiding state (a name ending in
 // "hide" or "hidden") squats the model into a low mound and a rising one (ending in "_up" or
 // "rise") grows it back to full height over the state. Unknown states stand still.
 
