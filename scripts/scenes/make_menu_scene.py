@@ -99,6 +99,7 @@ manager = {"type": "MM_manager",
            "OBWeapon": weapon,
            **refs(f"{C}/Setting", settings_panel.REFS["MM_manager"]),
            "counting": "@/Menu/Sounds/Counting",
+           "TextTotalQuest": f"{C}/Quest/{quest_panel.REFS['TextTotalQuest']}",
            "ColorDark": [0.3, 0.3, 0.32, 1], "ColorLowAlpha": [1, 1, 1, 0.3]}
 animation = {"type": "MM_Animation", "m_Canvas": C,
              **{field: f"{C}/{field}" for field, _ in PANELS},
@@ -108,10 +109,11 @@ animation = {"type": "MM_Animation", "m_Canvas": C,
 # The loader's bars come from the manager's mission rows at menu start (SetLoadingBar).
 loading = {"type": "Loading", "info": "@/AllMissionInfo"}
 tutorial = {"type": "ShopTutorial", "manager": "@/Menu", "Step1": f"{SHOP}/Tutorial/Step1", "Step2": f"{SHOP}/Tutorial/Step2"}
+quests = {"type": "QuestMenuStart", "quest": quest_panel.ROWS}
 # The menu's sound effects sit under Sounds: the settings turn them down with the sound switch.
 setting = {"type": "MM_Setting", **refs(f"{C}/Setting", settings_panel.REFS["MM_Setting"]),
            "bbmusic": "@/Menu/Music", "OBSound": "@/Menu/Sounds"}
-menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial, setting], "children": [
+menu = {"name": "Menu", "tag": "manager", "components": [manager, animation, loading, tutorial, setting, quests], "children": [
     {"name": "Sounds", "children": [
         {"name": "Counting", "components": [{"type": "AudioSource", "clip": "cash_count", "loop": True, "playOnAwake": False}]}]},
     {"name": "Music", "components": [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": False, "volume": 0.5}]},

@@ -258,7 +258,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
   window("GameCompleted", "MISSION COMPLETE", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),
      text("TxtCash", "+0", (0.5,1), (100,-100), (200,44), fs=34, pivot=(0.5,1), color=[1,0.85,0.2,1]),
-     text("QuestLabel", "QUESTS DONE", (0.5,1), (-120,-150), (200,40), fs=24, align="MiddleRight", pivot=(0.5,1)),
+     text("QuestLabel", "QUESTS TO CLAIM", (0.5,1), (-120,-150), (200,40), fs=24, align="MiddleRight", pivot=(0.5,1)),
      text("TxtQuest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
      # first of the window's buttons: the keyboard focus starts here
@@ -270,7 +270,7 @@ hud = {"name": "HUD", "components": [{"type": "Canvas", "sortOrder": 1}], "child
   window("GameOver", "MISSION FAILED", [
      text("CashLabel", "CASH", (0.5,1), (-120,-100), (200,44), fs=28, align="MiddleRight", pivot=(0.5,1)),
      text("Cash", "+0", (0.5,1), (100,-100), (200,44), fs=34, pivot=(0.5,1), color=[1,0.85,0.2,1]),
-     text("QuestLabel", "QUESTS DONE", (0.5,1), (-120,-150), (200,40), fs=24, align="MiddleRight", pivot=(0.5,1)),
+     text("QuestLabel", "QUESTS TO CLAIM", (0.5,1), (-120,-150), (200,40), fs=24, align="MiddleRight", pivot=(0.5,1)),
      text("Quest", "0", (0.5,1), (100,-150), (200,40), fs=28, pivot=(0.5,1)),
      text("Hint", "", (0.5,1), (0,-200), (640,60), fs=22, align="MiddleCenter", pivot=(0.5,1)),
      button("Replay", "REPLAY", (0.5,0), (-130,30), (230,70), [gp("Replay")], pivot=(0.5,0), color=[0.5,0.15,0.12,0.95]),

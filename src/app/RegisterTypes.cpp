@@ -10,6 +10,7 @@
 #include "loading/RegisterLoadingTypes.h"
 #include "menu/RegisterMenuTypes.h"
 #include "mission/RegisterMissionTypes.h"
+#include "quests/RegisterQuestTypes.h"
 
 namespace gw {
 
@@ -23,6 +24,7 @@ void registerGameTypes(ClassDB& classes) {
     registerAttackerTypes(classes);
     registerLoadingTypes(classes);
     registerMenuTypes(classes);
+    registerQuestTypes(classes);
 }
 
 } // namespace gw

@@ -45,7 +45,7 @@ inline constexpr std::string_view issniper = "issniper";             // only eve
 // --- Statistics ---------------------------------------------------------------------------
 inline constexpr std::string_view TotalEnemiesKillsInAllMissions = "Total Enemies Kills In All Missions"; // int
 inline constexpr std::string_view TotalTimePlayed = "Total Time Played";     // float, seconds
-inline constexpr std::string_view TotalDistanceShot = "Total Distance Shot"; // int, never written
+inline constexpr std::string_view TotalDistanceShot = "Total Distance Shot"; // int, metres of the player's killing shots
 // The shot type the head-shot component reports, and its statistics key Total(HeadShot).
 inline constexpr std::string_view HeadShot = "HeadShot";
 inline constexpr std::string_view TotalHeadShot = "Total HeadShot";

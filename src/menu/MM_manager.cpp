@@ -69,11 +69,13 @@ void MM_manager::describe(TypeBuilder<MM_manager>& t)
         .field("RewardButtons", &MM_manager::RewardButtons)
         .field("isadshown", &MM_manager::isadshown)
         .field("GameName", &MM_manager::GameName)
-        .field("TxtMode", &MM_manager::TxtMode);
+        .field("TxtMode", &MM_manager::TxtMode)
+        .field("TextTotalQuest", &MM_manager::TextTotalQuest);
     describeStartup(t);
     describeGunShop(t);
     describeItemShop(t);
     describeCommands(t);
+    describeQuests(t);
 }
 
 void MM_manager::describeStartup(TypeBuilder<MM_manager>& t)
@@ -519,6 +521,9 @@ void MM_manager::animation_number(int from_value, int to_value, const std::strin
     } else if (updatefunction == "shopMedalAnaimation") {
         medalTarget_ = to_value;
         running = &medalCount_;
+    } else if (updatefunction == "questmadal") {
+        questMedalTarget_ = to_value;
+        running = &questMedalCount_;
     }
     if (running && *running) Tween::Stop(*running);
     const TweenHandle handle = Tween::ValueTo(*this, count);
@@ -552,8 +557,10 @@ void MM_manager::stopsound()
     if (AudioSource* tick = counting.get()) tick->Stop();
     if (cashTarget_) setText(OBWeapon.TxtTotalDaller, std::to_string(*cashTarget_));
     if (medalTarget_) setText(OBWeapon.TxtTotalMedal, std::to_string(*medalTarget_));
+    if (questMedalTarget_) setText(OBQuest.TxtMedal, std::to_string(*questMedalTarget_));
     cashTarget_.reset();
     medalTarget_.reset();
+    questMedalTarget_.reset();
 }
 
 } // namespace gw

@@ -11,6 +11,7 @@
 //   MM_managerItemShop.cpp  the grenade and armor pages
 //   MM_managerCommands.cpp  the score screen, sharing, picking a mission, the game mode,
 //                           leaving the shop, links, quitting
+//   MM_managerQuests.cpp    claiming a quest's medals
 // Almost every operation is a button handler: the scene's buttons call it by name, with the
 // argument the button carries (a gun index, an item type).
 //
@@ -47,6 +48,7 @@
 namespace gw {
 
 class AudioSource;
+class Text;
 class MM_Animation;
 class Text;
 
@@ -94,6 +96,7 @@ public:
     bool isadshown = false;
     std::string GameName = "Gravewatch";
     Ref<Text> TxtMode;  // optional: shows the chosen mode, "MISSIONS" or "ENDLESS"
+    Ref<Text> TextTotalQuest;  // the claimable quests, two digits
 
     // --- Start-up, weapon panel, slots, tutorial, count-up (MM_manager.cpp) ---------------
     void defaultvaluesset();
@@ -150,6 +153,14 @@ public:
     // Commits the saved progress and asks the engine to quit (the window closes, status 0).
     void exitGame();
 
+    // --- Quest claims (MM_managerQuests.cpp) -------------------------------------------------
+    // The claim of one quest row: `gm` is the row's "Claim" control, whose sliders "No" and
+    // "Price" hold the quest number and the reward. A quest pays once: a claim of a quest
+    // already claimed or below 100 % pays nothing. The control is hidden at once.
+    void QuestTaskComplete(GameObject* gm);
+    // One step of the quest panel's medal count-up.
+    void questmadal(float newvalue);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -159,6 +170,7 @@ private:
     static void describeGunShop(TypeBuilder<MM_manager>& t);
     static void describeItemShop(TypeBuilder<MM_manager>& t);
     static void describeCommands(TypeBuilder<MM_manager>& t);
+    static void describeQuests(TypeBuilder<MM_manager>& t);
 
     // Start-up steps.
     void firstRunGrant();
@@ -185,10 +197,10 @@ private:
     StoredIndex storedIndex_;
     // The exact end values of the running count-ups: the tween runs on floats, which cannot
     // hold every balance above 2^24, so the end of a count-up writes the true number.
-    std::optional<int32_t> cashTarget_, medalTarget_;
+    std::optional<int32_t> cashTarget_, medalTarget_, questMedalTarget_;
     // The count-up running on each display: a newer balance on the same display replaces it,
     // so a slow count-up never writes an old number over a newer one.
-    uint64_t cashCount_ = 0, medalCount_ = 0;
+    uint64_t cashCount_ = 0, medalCount_ = 0, questMedalCount_ = 0;
 
 public:
     // Ends the count-up of the cash display (with its ticking) before a balance is shown

@@ -64,6 +64,8 @@ void InputRouter::handle(const InputEvent& e) {
         break;
     case InputEventKind::MouseWheel: {
         if (e.delta.y == 0.f) break;
+        // Over a scrolling list the free mouse's wheel scrolls it; elsewhere it is a key.
+        if (!captured_ && engine_.service<UIService>().scroll(pointer_, e.delta.y)) break;
         const std::string name = e.delta.y > 0.f ? "WheelUp" : "WheelDown";
         setKey(name, true);
         setKey(name, false); // a notch is one frame's press

@@ -6,6 +6,9 @@
 //    catch pointers; the touch controls never hear the mouse). A press that no UI takes,
 //    in a scene with a player ("FPS Player") whose controls are open and no modal window
 //    shown, captures the mouse for looking and does nothing else; it does not fire.
+//  - Mouse wheel while the mouse is free: the scrolling list under the pointer scrolls
+//    (UIService::scroll); with none there, and while captured, a notch is the key
+//    "WheelUp" / "WheelDown".
 //  - Mouse while captured: motion turns the view (InputActions look, one unit a pixel), the
 //    buttons are keys ("Mouse1" fires). The back key, a modal window (ModalWindow), or the
 //    player's controls closing let the mouse go; when the window closes and play goes on,

@@ -81,9 +81,18 @@ void UiRenderer::vertex(float x, float y, float u, float v, const glm::vec4& c) 
     batches_.back().count++;
 }
 
+void UiRenderer::setClip(const UiRect* clip) {
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
 void UiRenderer::useTexture(unsigned texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back(Batch{texture, vertices_.size() / kVertexFloats, 0});
+    auto sameClip = [this](const Batch& b) {
+        return b.clipped == clipped_ && (!clipped_ || (b.clip.x == clip_.x && b.clip.y == clip_.y && b.clip.width == clip_.width &&
+                                                       b.clip.height == clip_.height));
+    };
+    if (batches_.empty() || batches_.back().texture != texture || !sameClip(batches_.back()))
+        batches_.push_back(Batch{texture, vertices_.size() / kVertexFloats, 0, clipped_, clip_});
 }
 
 void UiRenderer::quad(const UiRect& rect, const glm::vec4& color) { image(rect, 0, color); }
@@ -222,9 +231,20 @@ void UiRenderer::flush() {
         const bool coverage = batch.texture == 0;
         gl_.BindTexture(GL_TEXTURE_2D, coverage ? atlas : batch.texture);
         gl_.Uniform1i(shader_->uniform("uCoverage"), coverage ? 1 : 0);
+        if (batch.clipped) {
+            gl_.Enable(GL_SCISSOR_TEST);
+            // GL counts rows from the bottom.
+            gl_.Scissor(static_cast<GLint>(std::floor(batch.clip.x)),
+                        static_cast<GLint>(std::floor(static_cast<float>(height_) - batch.clip.y - batch.clip.height)),
+                        static_cast<GLsizei>(std::ceil(std::max(0.0f, batch.clip.width))),
+                        static_cast<GLsizei>(std::ceil(std::max(0.0f, batch.clip.height))));
+        } else {
+            gl_.Disable(GL_SCISSOR_TEST);
+        }
         gl_.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
         gl_.countDraw();
     }
+    gl_.Disable(GL_SCISSOR_TEST);
     gl_.Disable(GL_BLEND);
     gl_.BindVertexArray(0);
     vertices_.clear();

@@ -48,6 +48,9 @@ public:
     // The keyboard focus around a control: a bright frame `thickness` pixels wide just outside
     // `rect`, edged in dark so it shows on light and dark widgets alike.
     void focusFrame(const UiRect& rect, float thickness);
+    // What is collected from now on shows only inside `clip` (screen pixels, top-left
+    // origin); nullptr draws everywhere again.
+    void setClip(const UiRect* clip);
     // Draws what was collected and empties the lists.
     void flush();
     // Items collected since begin() (panels, images, text runs), for the frame overlay.
@@ -57,6 +60,8 @@ private:
     struct Batch {
         unsigned texture = 0; // 0: the font atlas
         std::size_t first = 0, count = 0;
+        bool clipped = false;
+        UiRect clip{};
     };
     void vertex(float x, float y, float u, float v, const glm::vec4& c);
     void useTexture(unsigned texture);
@@ -72,6 +77,8 @@ private:
     std::vector<Batch> batches_;
     int width_ = 1, height_ = 1;
     int items_ = 0;
+    bool clipped_ = false;
+    UiRect clip_{};
 };
 
 } // namespace gw

@@ -272,6 +272,8 @@ void WindowFrontEnd::drawUi() {
     service->update();
     for (const UIDrawItem& item : service->drawList()) {
         const UiRect rect{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+        const UiRect clip{item.clip.x, item.clip.y, item.clip.w, item.clip.h};
+        ui_->setClip(item.clipped ? &clip : nullptr);
         switch (item.kind) {
         case UIDrawItem::Kind::Image: {
             const auto* image = static_cast<const Image*>(item.graphic);
@@ -307,6 +309,7 @@ void WindowFrontEnd::drawUi() {
         }
         }
     }
+    ui_->setClip(nullptr);
     UIRect focus;
     float focusScale = 1.0f;
     if (service->focusFrame(focus, focusScale)) ui_->focusFrame({focus.x, focus.y, focus.w, focus.h}, 4.0f * focusScale);

@@ -18,6 +18,8 @@ struct UIDrawItem {
     glm::vec4 color{1.0f};             // the widget's colour, alpha times its canvas groups'
     float scale = 1.0f;                // screen pixels per canvas unit (font sizes, borders)
     const Graphic* graphic = nullptr;
+    bool clipped = false;              // drawn only inside `clip` (a scrolling list's viewport)
+    UIRect clip;                       // screen pixels
 };
 
 } // namespace gw

@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -43,12 +44,22 @@ struct UITypeSet {
     const TypeInfo& graphic = Graphic::staticType();
     const TypeInfo& text = Text::staticType();
     const TypeInfo& rawImage = RawImage::staticType();
+    const TypeInfo& scroll = ScrollRect::staticType();
 };
 
 const UITypeSet& uiTypes() {
     static const UITypeSet types;
     return types;
 }
+
+// The part of `a` inside `b`; empty (w or h 0) when they do not meet.
+UIRect intersect(const UIRect& a, const UIRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool empty(const UIRect& r) { return r.w <= 0.0f || r.h <= 0.0f; }
 
 UIDrawItem::Kind kindOf(const TypeInfo& type) {
     if (type.isA(uiTypes().text)) return UIDrawItem::Kind::Text;
@@ -71,6 +82,7 @@ void UIService::update() {
     receivers_.clear();
     canvases_.clear();
     nav_.clear();
+    scrollers_.clear();
     windowParents_.clear();
     widgets_ = 0;
     Engine* engine = Engine::currentOrNull();
@@ -144,20 +156,34 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
     const UIRect layout{w.zoomOrigin.x + w.zoom * local.x, w.zoomOrigin.y + w.zoom * local.y, w.zoom * local.w, w.zoom * local.h};
     const UIRect screen = RectLayout::toScreen(layout, screenH_, w.scale);
     if (rt) rt->setComputed(layout, screen);
+    // Inside a scrolling list only the part within the viewport shows and takes pointers.
+    const UIRect reach = w.clipping ? intersect(screen, w.clip) : screen;
+    const bool outside = w.clipping && empty(reach);
 
     if (control) {
         w.receiver = static_cast<int>(receivers_.size());
         receivers_.push_back({Ref<Selectable>(control), control, w.scale * w.zoom});
-        nav_.push_back({screen, w.window, control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster});
+        // A control scrolled out of its list is still a focus stop: the list scrolls to it.
+        const bool listVisible = w.scroller < 0 || !empty(w.clip);
+        nav_.push_back({screen, w.window,
+                        listVisible && control->navigable && control->interactable && w.interactable && w.blocks && w.raycaster,
+                        w.scroller});
         ++widgets_;
-        if (w.blocks && w.raycaster)
-            hits_.push_back({screen, w.receiver, w.interactable && control->interactable, w.touchOnly});
+        if (w.blocks && w.raycaster && !outside)
+            hits_.push_back({reach, w.receiver, w.interactable && control->interactable, w.touchOnly});
+        if (control->type().isA(t.scroll) && !outside) {
+            scrollers_.push_back({Ref<ScrollRect>(static_cast<ScrollRect*>(control)), reach, w.blocks && w.raycaster});
+            w.scroller = static_cast<int>(scrollers_.size()) - 1;
+            w.clipping = true;
+            w.clip = reach;
+        }
     }
     for (const auto& c : g.components()) {
         const TypeInfo& type = c->type();
         if (!c->enabled() || !type.isA(t.graphic)) continue;
         auto* graphic = static_cast<Graphic*>(c.get());
         ++widgets_;
+        if (outside) continue;
         UIDrawItem item;
         item.kind = kindOf(type);
         item.rect = screen;
@@ -165,10 +191,12 @@ void UIService::walk(GameObject& g, const UIRect& parent, Walk w) {
         item.color.a *= w.alpha;
         item.scale = w.scale * w.zoom;
         item.graphic = graphic;
+        item.clipped = w.clipping;
+        item.clip = w.clip;
         draw_.push_back(item);
         if (graphic->raycastTarget && w.blocks && w.raycaster) {
             const bool accepts = w.receiver >= 0 && w.interactable && receivers_[w.receiver].raw->interactable;
-            hits_.push_back({screen, w.receiver, accepts, w.touchOnly});
+            hits_.push_back({reach, w.receiver, accepts, w.touchOnly});
         }
     }
     for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i), local, w);
@@ -249,6 +277,18 @@ void UIService::pointerUp(int pointerId, glm::vec2 position) {
     if (r >= 0 && receivers_[r].control == c.control && s->acceptsInput()) s->onPointerClick(e);
 }
 
+bool UIService::scroll(glm::vec2 position, float notches) {
+    update();
+    // Later in the list is drawn later, so on top.
+    for (auto it = scrollers_.rbegin(); it != scrollers_.rend(); ++it) {
+        ScrollRect* list = it->list.get();
+        if (!list || !it->reachable || !it->rect.contains(position.x, position.y) || !list->acceptsInput()) continue;
+        list->wheel(notches);
+        return true;
+    }
+    return false;
+}
+
 void UIService::tap(glm::vec2 position, int pointerId) {
     pointerDown(pointerId, position);
     pointerUp(pointerId, position);
@@ -274,6 +314,14 @@ std::vector<int> UIService::focusable(int* window) const {
         const NavCandidate& c = nav_[r];
         if (!c.eligible || !receivers_[r].control || c.rect.w <= 0.0f || c.rect.h <= 0.0f) continue;
         const float cx = c.rect.x + c.rect.w * 0.5f, cy = c.rect.y + c.rect.h * 0.5f;
+        // Scrolled out of its list: a stop all the same while the list itself is reachable
+        // (the list scrolls to it when the focus arrives).
+        if (c.scroller >= 0 && !scrollers_[static_cast<std::size_t>(c.scroller)].rect.contains(cx, cy)) {
+            if (!scrollers_[static_cast<std::size_t>(c.scroller)].reachable) continue;
+            out.push_back(static_cast<int>(r));
+            scope = std::max(scope, c.window);
+            continue;
+        }
         if (cx < 0.0f || cy < 0.0f || cx > screenW_ || cy > screenH_) continue;
         // Covered: something drawn over the control's centre takes the pointer there.
         const int top = HitTester::top(hits_, cx, cy);
@@ -365,7 +413,23 @@ void UIService::navigate(NavDirection direction) {
             bestDistance = d;
         }
     }
-    if (best >= 0) setFocus(receivers_[static_cast<std::size_t>(best)].control.get(), true);
+    if (best >= 0) {
+        setFocus(receivers_[static_cast<std::size_t>(best)].control.get(), true);
+        reveal(best);
+    }
+}
+
+void UIService::reveal(int r) {
+    const NavCandidate& c = nav_[static_cast<std::size_t>(r)];
+    if (c.scroller < 0) return;
+    const Scroller& s = scrollers_[static_cast<std::size_t>(c.scroller)];
+    ScrollRect* list = s.list.get();
+    const float scale = receivers_[static_cast<std::size_t>(r)].scale;
+    if (!list || scale <= 0.0f) return;
+    if (c.rect.y < s.rect.y) list->scrollBy(-(s.rect.y - c.rect.y) / scale);
+    else if (c.rect.yMax() > s.rect.yMax()) list->scrollBy((c.rect.yMax() - s.rect.yMax()) / scale);
+    else return;
+    update();
 }
 
 void UIService::submit() {

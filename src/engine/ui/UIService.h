@@ -58,6 +58,7 @@ namespace gw {
 class Canvas;
 class Engine;
 class GameObject;
+class ScrollRect;
 
 class UIService : public EngineService {
 public:
@@ -81,6 +82,9 @@ public:
     bool capturing(int pointerId) const;
     void pointerMove(int pointerId, glm::vec2 position);
     void pointerUp(int pointerId, glm::vec2 position);
+    // A mouse wheel turn of `notches` (positive away from the user) at `position`: the
+    // top-most scrolling list under it moves. False when there is none there.
+    bool scroll(glm::vec2 position, float notches);
     // Press and release at one point (a tap).
     void tap(glm::vec2 position, int pointerId = -1);
     // Every pointer released where it was last (window focus lost, controls hidden).
@@ -132,11 +136,20 @@ private:
         bool touchOnly;
         int receiver;
         int window; // innermost window around the subtree, -1 for none
+        bool clipping = false; // inside a scrolling list: nothing shows or takes input outside `clip`
+        UIRect clip{};         // screen pixels
+        int scroller = -1;     // the innermost scrolling list around the subtree, -1 for none
+    };
+    struct Scroller {
+        Ref<ScrollRect> list;
+        UIRect rect;    // screen pixels, as far as it shows
+        bool reachable; // pointers reach it (its canvas's raycaster is on, nothing blocks)
     };
     struct NavCandidate {
         UIRect rect; // screen pixels
         int window;
-        bool eligible; // navigable, interactable, reachable by pointers
+        bool eligible; // navigable, interactable, reachable by pointers (or by scrolling its list)
+        int scroller;  // the scrolling list it is in, -1 for none
     };
     struct Receiver {
         Ref<Selectable> control;
@@ -162,6 +175,8 @@ private:
     bool insideWindow(int window, int scope) const;
     void keepFocusValid();
     void setFocus(Selectable* control, bool shown);
+    // Scrolls the list around receiver `r` so that it shows whole (keys moved the focus there).
+    void reveal(int r);
 
     float screenW_ = 1280.0f;
     float screenH_ = 720.0f;
@@ -171,6 +186,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Capture> captures_;
     std::vector<NavCandidate> nav_;
+    std::vector<Scroller> scrollers_;
     std::vector<int> windowParents_; // per window, the window around it or -1
     Ref<Selectable> focused_;
     bool focusShown_ = false;

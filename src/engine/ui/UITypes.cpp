@@ -8,6 +8,7 @@
 #include "engine/ui/ModalWindow.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -24,6 +25,7 @@ void registerUITypes(ClassDB& classes) {
     classes.add<Button>();
     classes.add<Toggle>();
     classes.add<Slider>();
+    classes.add<ScrollRect>();
     classes.add<ModalWindow>();
 }
 

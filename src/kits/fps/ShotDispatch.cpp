@@ -4,6 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/Prefs.h"
+#include "game_state/Money.h"
+#include "game_state/PlayerPref.h"
+#include "game_state/PrefKeys.h"
 #include "game_state/hooks/BomberHooks.h"
 #include "game_state/hooks/ComputerHooks.h"
 #include "game_state/hooks/HeadShotHooks.h"
@@ -13,6 +17,10 @@
 #include "kits/fps/Explosive.h"
 #include "kits/fps/KitLinks.h"
 #include "kits/fps/NpcDamage.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
 
 namespace gw::shots {
 
@@ -31,6 +39,18 @@ bool fire(const Shot& shot, RaycastHit* out) {
 }
 
 namespace {
+
+// A kill by a shot of the player's gun adds the shot's length in whole metres to the
+// lifetime "Total Distance Shot", once per enemy it killed; only in a mission (a scene whose
+// manager takes the kill reports), like every other statistic.
+void countKillingShot(const Shot& shot, glm::vec3 point, int32_t killsBefore) {
+    const int32_t kills = PlayerPref::KillEnemy - killsBefore;
+    if (kills <= 0 || shot.melee || !kit::isPlayer(shot.attacker) || !kit::missionHooks()) return;
+    const double metres = std::floor(static_cast<double>(glm::length(point - shot.origin)));
+    if (!std::isfinite(metres) || metres <= 0.0) return;
+    const auto added = static_cast<int64_t>(std::min(metres, 2147483647.0)) * kills;
+    Prefs::SetInt(PrefKeys::TotalDistanceShot, Money::add(Prefs::GetInt(PrefKeys::TotalDistanceShot), added));
+}
 
 void applyNpcLayer(const Shot& shot, GameObject& obj) {
     // The kit's own NPC damage: a body part reports its shot area, else the NPC above it.
@@ -51,7 +71,11 @@ void applyNpcLayer(const Shot& shot, GameObject& obj) {
 void apply(const Shot& shot, GameObject& hitObject, glm::vec3 point) {
     Ref<GameObject> obj(&hitObject);
     const int layer = hitObject.layer();
-    if (layer == kit::kNpcLayer) applyNpcLayer(shot, hitObject);
+    if (layer == kit::kNpcLayer) {
+        const int32_t killsBefore = PlayerPref::KillEnemy;
+        applyNpcLayer(shot, hitObject);
+        countKillingShot(shot, point, killsBefore);
+    }
     else if (layer == kit::kBomberLayer) {
         if (BomberHooks* b = kit::inParents<BomberHooks>(&hitObject)) b->Attack();
     }
@@ -60,7 +84,6 @@ void apply(const Shot& shot, GameObject& hitObject, glm::vec3 point) {
     if (!obj) return;
     if (Rigidbody* rb = kit::inParents<Rigidbody>(obj.get()); rb && !rb->isKinematic && shot.force > 0.f)
         rb->AddForce(shot.direction * shot.force, ForceMode::Impulse);
-    (void)point;
 }
 
 } // namespace gw::shots

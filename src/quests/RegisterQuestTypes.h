@@ -1,0 +1,10 @@
+#pragma once
+// Registers the quest panel's component types.
+
+namespace gw {
+
+class ClassDB;
+
+void registerQuestTypes(ClassDB& classes);
+
+} // namespace gw
