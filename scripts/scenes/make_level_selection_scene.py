@@ -5,7 +5,7 @@
 # vehicles on a turning stage, three bars, coins ("total_coin") to buy them with, a master
 # volume toggle and a MENU button back to the menu (behind the camera's fade).
 #   python3 scripts/scenes/make_level_selection_scene.py .
-import json, os, struct, sys, zlib
+import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menukit import *
 from missions import MISSIONS
@@ -35,15 +35,6 @@ FONT = {
     "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "110"], " ": ["000"] * 5,
     "o": ["000", "111", "101", "111", "000"],  # a coin
 }
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def plate(label, fill, ink, w=128, h=32, px=3):

@@ -2,16 +2,11 @@
 # (star_0 .. star_3: that many of three stars lit) and the two looks of the shop's slot
 # buttons (slot_selected, slot_unselected). Plain RGBA PNGs drawn here, no image library.
 #   python3 scripts/scenes/make_menu_pictures.py .
-import math, os, struct, sys, zlib
+import math, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from menukit import png
 
-def png(path, w, h, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def star_inside(px, py, cx, cy, r):

@@ -1,7 +1,7 @@
 # Shared pieces of the menu's generators: rectangles, texts, images, buttons, bars, panels,
 # the top bar of balances and the look of the menu (colours, sizes). Canvas units are those
 # of the 1280 x 720 reference resolution; the canvas scales them to the window.
-import json, os
+import json, os, struct, zlib
 
 INK = [0.93, 0.9, 0.84, 1]          # main text
 DIM = [0.66, 0.63, 0.58, 1]         # secondary text
@@ -132,3 +132,13 @@ def write_template(root, name, data):
         json.dump(data, f, indent=1)
         f.write("\n")
     return path
+
+
+def png(path, w, h, pixel):
+    """Writes a w x h RGBA PNG; pixel(x, y) gives each pixel's four bytes. No image library."""
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
