@@ -183,6 +183,7 @@ private:
     void applySlotImages();
     void showLevelIndicator(int32_t level);   // also sets CTxtupgradePrice
     void setBars(int g, bool withBonus);
+    void showUpgradeDialogBars(int g);
     void showBalances();
     void clearNotEnough();
     void showNotEnough(std::string_view currency);

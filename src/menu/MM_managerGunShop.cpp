@@ -126,6 +126,20 @@ void MM_manager::YesBuyGun()
     showLevelIndicator(Prefs::GetInt(PrefKeys::upgrade(g)));
 }
 
+// The upgrade dialog's bars of gun g: what it has now (base and stored bonus) and where it can go.
+void MM_manager::showUpgradeDialogBars(int g)
+{
+    const Weapon& w = OBWeapon;
+    const auto gi = static_cast<std::size_t>(g);
+    auto at = [&](const std::vector<int32_t>& list) { return gi < list.size() ? list[gi] : 0; };
+    setBar(w.slBRange, at(w.range) + Prefs::GetInt(PrefKeys::PlusRange(g)));
+    setBar(w.slBDamage, at(w.damage) + Prefs::GetInt(PrefKeys::PlusDamage(g)));
+    setBar(w.slBAccuracy, at(w.accuracy) + Prefs::GetInt(PrefKeys::PlusAccuracy(g)));
+    setBar(w.slBUpgRange, at(w.upgRange));
+    setBar(w.slBUpgDamage, at(w.upgDamage));
+    setBar(w.slBUpgAccuracy, at(w.upgAccuracy));
+}
+
 void MM_manager::WeaponUpgrade(int type)
 {
     Weapon& w = OBWeapon;
@@ -147,12 +161,7 @@ void MM_manager::WeaponUpgrade(int type)
     else show(w.SWantoUpgradeGun, true);
 
     auto at = [&](const std::vector<int32_t>& list) { return gi < list.size() ? list[gi] : 0; };
-    setBar(w.slBRange, at(w.range) + Prefs::GetInt(PrefKeys::PlusRange(g)));
-    setBar(w.slBDamage, at(w.damage) + Prefs::GetInt(PrefKeys::PlusDamage(g)));
-    setBar(w.slBAccuracy, at(w.accuracy) + Prefs::GetInt(PrefKeys::PlusAccuracy(g)));
-    setBar(w.slBUpgRange, at(w.upgRange));
-    setBar(w.slBUpgDamage, at(w.upgDamage));
-    setBar(w.slBUpgAccuracy, at(w.upgAccuracy));
+    showUpgradeDialogBars(g);
     const int fR = upgragevalue(at(w.upgRange), at(w.range));
     const int fD = upgragevalue(at(w.upgDamage), at(w.damage));
     const int fA = upgragevalue(at(w.upgAccuracy), at(w.accuracy));
@@ -185,12 +194,7 @@ void MM_manager::YesUpdrage(int type)
         return;
     }
     auto at = [&](const std::vector<int32_t>& list) { return gi < list.size() ? list[gi] : 0; };
-    setBar(w.slBRange, at(w.range) + Prefs::GetInt(PrefKeys::PlusRange(g)));
-    setBar(w.slBDamage, at(w.damage) + Prefs::GetInt(PrefKeys::PlusDamage(g)));
-    setBar(w.slBAccuracy, at(w.accuracy) + Prefs::GetInt(PrefKeys::PlusAccuracy(g)));
-    setBar(w.slBUpgRange, at(w.upgRange));
-    setBar(w.slBUpgDamage, at(w.upgDamage));
-    setBar(w.slBUpgAccuracy, at(w.upgAccuracy));
+    showUpgradeDialogBars(g);
     Prefs::SetInt(PrefKeys::PlusRange(g), plus_range);
     Prefs::SetInt(PrefKeys::PlusDamage(g), plus_demage);
     Prefs::SetInt(PrefKeys::PlusAccuracy(g), plus_accuracy);
