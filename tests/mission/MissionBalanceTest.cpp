@@ -81,18 +81,8 @@ protected:
     // skipped as the skip button does. Time 0 of the measurements is the end of the intro.
     void start(int mission)
     {
-        engine.service<Navigation>();
-        BuildResult table = engine.scenes().loader().buildTemplate("mission_table");
-        ASSERT_TRUE(table.ok()) << table.errorText();
-        const AllMissionInfo& info = *table.roots.front()->GetComponent<AllMissionInfo>();
-        ASSERT_TRUE(info.hasEntry(mission));
-        PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
-        PlayerPref::TotalEnemy = info.TotalKillInMission[static_cast<std::size_t>(mission - 1)];
-        PlayerPref::IsComeFromMenu = true;
-        std::string error;
-        ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
-        frames(2);
-        ASSERT_EQ(engine.scenes().activeScene()->name(), "Mission");
+        startMissionFromMenu(mission);
+        if (HasFatalFailure()) return;
         LevelZombieInfo& builder = *GameObject::Find("GP_Manager")->GetComponent<LevelZombieInfo>();
         level = builder.level();
         ASSERT_NE(level, nullptr);

@@ -25,18 +25,8 @@ protected:
     // What the menu's loader does for mission n, then the mission scene and its intro skipped.
     void start(int mission)
     {
-        engine.service<Navigation>();
-        BuildResult table = engine.scenes().loader().buildTemplate("mission_table");
-        ASSERT_TRUE(table.ok()) << table.errorText();
-        const AllMissionInfo& info = *table.roots.front()->GetComponent<AllMissionInfo>();
-        ASSERT_TRUE(info.hasEntry(mission));
-        PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
-        PlayerPref::TotalEnemy = info.TotalKillInMission[static_cast<std::size_t>(mission - 1)];
-        PlayerPref::IsComeFromMenu = true;
-        std::string error;
-        ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
-        frames(2);
-        ASSERT_EQ(engine.scenes().activeScene()->name(), "Mission");
+        startMissionFromMenu(mission);
+        if (HasFatalFailure()) return;
         GameObject::Find("GP_Manager")->GetComponent<LevelZombieInfo>()->skipFlyCamera();
         frames(30);
         level = GameObject::Find("GP_Manager")->GetComponent<LevelZombieInfo>()->level();

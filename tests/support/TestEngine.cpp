@@ -1,6 +1,8 @@
 #include "support/TestEngine.h"
 
 #include "app/RegisterTypes.h"
+#include "engine/nav/Navigation.h"
+#include "game_state/AllMissionInfo.h"
 #include "game_state/PlayerPref.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,21 @@ void EngineTest::loadScene(const std::string& jsonText, const std::string& name)
     std::string error;
     bool ok = engine.scenes().loadFromJson(nlohmann::json::parse(jsonText), name, &error);
     ASSERT_TRUE(ok) << error;
+}
+
+void EngineTest::startMissionFromMenu(int mission) {
+    engine.service<Navigation>();
+    BuildResult table = engine.scenes().loader().buildTemplate("mission_table");
+    ASSERT_TRUE(table.ok()) << table.errorText();
+    const AllMissionInfo& info = *table.roots.front()->GetComponent<AllMissionInfo>();
+    ASSERT_TRUE(info.hasEntry(mission)) << "no mission " << mission << " in the mission table";
+    PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
+    PlayerPref::TotalEnemy = info.TotalKillInMission[static_cast<std::size_t>(mission - 1)];
+    PlayerPref::IsComeFromMenu = true;
+    std::string error;
+    ASSERT_TRUE(engine.scenes().loadNow("Mission", &error)) << error;
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeScene()->name(), "Mission");
 }
 
 std::string EngineTest::sceneError(const std::string& jsonText) {

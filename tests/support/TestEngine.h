@@ -24,6 +24,10 @@ protected:
     std::string sceneError(const std::string& jsonText);
     GameObject* object(const std::string& name) { return GameObject::Find(name).get(); }
     void frames(int n) { engine.runFrames(n); }
+    // What the menu's loader does for mission n (its number, task and kill target from the
+    // mission table into the shared state), then the mission scene, two frames in: the level
+    // is built and its intro is running. Fails the test when mission n has no entry.
+    void startMissionFromMenu(int mission);
 
     Engine engine;
 };
