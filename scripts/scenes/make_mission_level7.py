@@ -4,7 +4,8 @@
 # camera, which ends the intro; the gravedigger at the gate follows the player when asked
 # (the use action, facing him) and fights the undead that hunt; snowmen squat among the
 # graves, rise when the player sees them and blow up when the player walks into them; a
-# laughing figure waits at the crypt with its ring of kneeling dead.
+# laughing figure waits at the crypt with its ring of kneeling dead; an ambusher lurks by the
+# path on the way up.
 #   python3 scripts/scenes/make_mission_level7.py .
 import os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -165,6 +166,12 @@ if os.path.exists(os.path.join(root, "assets/templates/attacker_laugher.json")):
                              "EvilLaughing3level.AllZombie": "@./CryptRing"},
                "children": [laugher]}
 children.append(laugher)
+
+# An ambusher lurks west of the path between the first snowman and the crypt: idle until the
+# player comes within a few metres, it screams in the player's face and is gone 2 s later.
+if os.path.exists(os.path.join(root, "assets/templates/attacker_ambusher.json")):
+    children.append({"template": "#attacker_ambusher", "name": "Ambusher", "transform": {"position": [3, 0, 8], "rotation": [0, 120, 0]},
+                     "overrides": {"AttackonCamera.Target_": "@/FPS Player/FPS Camera/Main Camera"}})
 
 # The gravedigger waits at the gate, facing the player: the use action, looking at him
 # within 3 m, has him follow (and stay, on the next use). He stands in the player's line of

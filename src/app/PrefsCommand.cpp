@@ -48,7 +48,13 @@ bool openStore(PrefsStore& store, const std::filesystem::path& dataDir, std::ost
         return false;
     }
     const std::filesystem::path file = dataDir / "prefs.db";
-    if (!store.open(file)) {
+    const bool opened = store.open(file);
+    // The store's own log does not reach a command's caller: say here that the saved progress
+    // was found unusable and where it went, or an empty listing would look like a clean store.
+    if (!store.movedAsideTo().empty())
+        err << "prefs: \"" << file.string() << "\" is not a usable database (" << store.movedAsideReason()
+            << "); moved it aside to \"" << store.movedAsideTo().string() << "\" and started an empty store\n";
+    if (!opened) {
         err << "prefs: cannot open \"" << file.string() << "\"\n";
         return false;
     }

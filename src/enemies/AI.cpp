@@ -362,6 +362,18 @@ void AI::aimAtLeaningPlayer(const NpcPlayerView& p, float distance) {
     }
 }
 
+void AI::addPlayerInLine(std::vector<NpcRayHit>& rayHits, const NpcPlayerView& p, glm::vec3 eye) {
+    // The player's capsule and lean collider sit on the player's own layer, which sight masks
+    // leave out; a friendly NPC still must not see through (and fire into) the player's back.
+    std::uint32_t playerMask = 0;
+    for (const GameObject* o : {p.capsuleObject, p.leanColliderObject})
+        if (o && o->layer() >= 0 && o->layer() < 32) playerMask |= 1u << static_cast<unsigned>(o->layer());
+    playerMask &= ~searchMask;
+    if (playerMask == 0) return;
+    for (const NpcRayHit& h : world().raycastAll(eye, targetDirection, targetDistance, playerMask))
+        if (h.object && (h.object == p.capsuleObject || h.object == p.leanColliderObject)) rayHits.insert(rayHits.begin(), h);
+}
+
 bool AI::walkSightHits(const std::vector<NpcRayHit>& rayHits, const NpcPlayerView& p) {
     const GameObject* self = gameObject();
     const GameObject* tgt = target.get();
@@ -435,6 +447,7 @@ void AI::CanSeeTarget() {
     }
 
     std::vector<NpcRayHit> rayHits = world().raycastAll(eye, targetDirection, targetDistance, searchMask);
+    if (factionNum == 1 && !playerAttacked) addPlayerInLine(rayHits, p, eye);
     hits.clear();
     for (const NpcRayHit& h : rayHits) hits.emplace_back(h.object);
     sightBlocked = false;

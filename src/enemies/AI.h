@@ -205,6 +205,8 @@ private:
     bool hearPlayer(const NpcPlayerView& p, float distance);
     void aimAtLeaningPlayer(const NpcPlayerView& p, float distance);
     bool walkSightHits(const std::vector<NpcRayHit>& rayHits, const NpcPlayerView& p);
+    // A friendly NPC's sight ray also meets the player's capsule and lean collider (put first).
+    void addPlayerInLine(std::vector<NpcRayHit>& rayHits, const NpcPlayerView& p, glm::vec3 eye);
     void hearFight();
     void stopBehaviour();
     RoutineHandle startAttack();

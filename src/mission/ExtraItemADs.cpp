@@ -144,40 +144,51 @@ void ExtraItemADs::ExtraTextShow_out() { hide(TextExtraWarning); }
 
 void ExtraItemADs::healthAnimate_in()
 {
-    Time::setTimeScale(0.f);
+    healthOpen_ = true;
+    freezeWhileAWindowIsOpen();
     PanelKit::MoveIn(health, PanelScope::WithChildren);
 }
 
 void ExtraItemADs::healthAnimate_out()
 {
-    Time::setTimeScale(1.f);
+    healthOpen_ = false;
+    freezeWhileAWindowIsOpen();
     PanelKit::MoveOut(health, PanelScope::WithChildren);
 }
 
 void ExtraItemADs::BulletAnimate_in()
 {
-    Time::setTimeScale(0.f);
+    bulletsOpen_ = true;
+    freezeWhileAWindowIsOpen();
     PanelKit::MoveIn(bullets, PanelScope::WithChildren);
 }
 
 void ExtraItemADs::bulletAnimate_out()
 {
-    Time::setTimeScale(1.f);
+    bulletsOpen_ = false;
+    freezeWhileAWindowIsOpen();
     PanelKit::MoveOut(bullets, PanelScope::WithChildren);
 }
 
 void ExtraItemADs::Lackofcashw()
 {
     PanelKit::MoveOut(health, PanelScope::WithChildren);
+    healthOpen_ = false;
     PanelKit::MoveIn(Lackofcash, PanelScope::WithChildren);
-    // Frozen for as long as the window is open; lackofcash_out lets time run again.
-    Time::setTimeScale(0.f);
+    lackOfCashOpen_ = true;
+    freezeWhileAWindowIsOpen();
 }
 
 void ExtraItemADs::lackofcash_out()
 {
-    Time::setTimeScale(1.f);
+    lackOfCashOpen_ = false;
+    freezeWhileAWindowIsOpen();
     PanelKit::MoveOut(Lackofcash, PanelScope::WithChildren);
+}
+
+void ExtraItemADs::freezeWhileAWindowIsOpen()
+{
+    Time::setTimeScale(healthOpen_ || bulletsOpen_ || lackOfCashOpen_ ? 0.f : 1.f);
 }
 
 void ExtraItemADs::RateusAnimate_out() { PanelKit::MoveOut(RateusWindow, PanelScope::WithChildren); }

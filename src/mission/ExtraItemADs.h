@@ -3,8 +3,9 @@
 // time), the quick purchases of health and bullets for 100 cash each (or through a rewarded
 // video), the lack-of-cash window and the cash counter's count-down (1 s, scaled time).
 //
-// The purchase windows freeze the game (time scale 0) while open. The lack-of-cash window
-// keeps it frozen while it is open, and lackofcash_out lets it run again.
+// The purchase windows (health, bullets, lack of cash) freeze the game (time scale 0) while
+// any of them is open; time runs again only when the last one closes, so closing the
+// lack-of-cash window over the bullet window keeps the game frozen for the bullet window.
 // Panels move through the panel kit; this component never toggles their visibility itself.
 
 #include "engine/core/Component.h"
@@ -86,6 +87,12 @@ private:
     void hide(const Ref<PanelAnimation>& panel);
     void showRounds(const struct WeaponRounds& rounds);
     void spendCash();
+    // Time scale 0 while any purchase window is open, 1 once none is.
+    void freezeWhileAWindowIsOpen();
+
+    bool healthOpen_ = false;
+    bool bulletsOpen_ = false;
+    bool lackOfCashOpen_ = false;
 };
 
 } // namespace gw

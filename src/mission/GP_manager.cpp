@@ -172,6 +172,9 @@ void GP_manager::setUp()
     PlayerPref::ExtraTask_achivement = 0;
     PlayerPref::TotalExtraTask = GPMissionInfo.TotalExtraItemPick;
     PlayerPref::Fov = 15;
+    // The flag is shared state and outlives the scene: a death with the scope up must not
+    // leave the new mission's look control at the scoped speed.
+    PlayerPref::IsZoom = false;
     PlayerPref::Health = 100;
     PlayerPref::KillEnemy = 0;
     PlayerPref::IsGameOver = false;

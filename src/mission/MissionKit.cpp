@@ -97,7 +97,13 @@ void SceneMissionKit::setCameraFieldOfView(GameObject* camera, float degrees)
 
 void SceneMissionKit::placePlayer(glm::vec3 position, float yawDegrees, float minimumX, float maximumX, GameObject* lookControl)
 {
-    if (GameObject* player = kit::playerObject()) player->transform().setPosition(position);
+    GameObject* player = kit::playerObject();
+    if (player) {
+        player->transform().setPosition(position);
+        // The look control takes its heading from the player's body when it starts, which on
+        // a scene's first play is after this: turn the body too, not only the look control.
+        player->transform().setEulerAngles({0.f, yawDegrees, 0.f});
+    }
     GameObject* camera = GameObject::Find("FPS Camera").get();
     if (MouseLook* look = camera ? camera->GetComponent<MouseLook>().get() : nullptr) look->rotationY = yawDegrees;
     GameObject* limitsOn = lookControl ? lookControl : camera;

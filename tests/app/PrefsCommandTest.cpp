@@ -126,6 +126,24 @@ TEST_F(PrefsCommandTest, EraseAllEmptiesTheStore) {
     EXPECT_EQ(run({"get", "a"}).status, 1);
 }
 
+TEST_F(PrefsCommandTest, ACorruptStoreIsReportedWithWhereItWent) {
+    const std::filesystem::path file = dir / "prefs.db";
+    { std::ofstream(file) << "this is not a database, only some text that is long enough to fill a header"; }
+    const Outcome o = run({"list"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "");
+    std::filesystem::path movedTo;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) movedTo = entry.path();
+    ASSERT_FALSE(movedTo.empty()) << "the bad file is kept aside";
+    EXPECT_NE(o.err.find("not a usable database"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(file.string()), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(movedTo.string()), std::string::npos) << o.err;
+
+    // The fresh store that took its place is clean: nothing more is said.
+    EXPECT_EQ(run({"list"}).err, "");
+}
+
 TEST_F(PrefsCommandTest, UnusableDataFolderFails) {
     const std::filesystem::path file = dir / "not-a-folder";
     { std::ofstream(file) << "x"; }

@@ -114,5 +114,34 @@ TEST_F(NpcLevelTest, HurtFromBehindTheWatchPostTurnsAndFightsBack) {
     EXPECT_GT(post->GetComponent<NpcAttack>()->attacks, 0) << "it turned and shot back";
 }
 
+// The companion's target is a zombie with the player's own rig in between: the player's body
+// (and its lean collider) block the companion's sight, so it does not fire into the player.
+TEST_F(NpcLevelTest, ThePlayerInTheCompanionsLineBlocksItsSight) {
+    std::string error;
+    ASSERT_TRUE(engine.scenes().loadNow("NpcTest", &error)) << error;
+    for (const char* other : {"Patrol East", "Watch Post"}) object(other)->SetActive(false);
+    GameObject* zombie = object("Patrol West");
+    GameObject* player = object("FPS Player");
+    AI& companion = *object("Companion")->GetComponent<AI>();
+    ASSERT_EQ(companion.factionNum, 1);
+    engine.runSeconds(1.2);
+
+    // Both NPCs walk on their own: the player is put between (or beside) where they stand now.
+    struct Case { const char* where; float aside; bool seen; };
+    const Case cases[] = {{"in the line", 0.f, false}, {"beside the line", 4.f, true}};
+    for (const Case& c : cases) {
+        const glm::vec3 from = companion.transform().position();
+        const glm::vec3 to = zombie->transform().position();
+        const glm::vec3 across = glm::normalize(glm::cross(to - from, glm::vec3(0.f, 1.f, 0.f)));
+        player->transform().setPosition((from + to) * 0.5f + across * c.aside + glm::vec3(0.f, 0.95f, 0.f));
+        frames(1);  // the colliders follow their objects at the physics step
+        companion.target = zombie;
+        companion.TargetAIComponent = zombie->GetComponent<AI>().get();
+        companion.targetEyeHeight = 0.9f;
+        companion.CanSeeTarget();
+        EXPECT_EQ(companion.targetVisible, c.seen) << c.where;
+    }
+}
+
 } // namespace
 } // namespace gw::test

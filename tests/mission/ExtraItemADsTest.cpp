@@ -78,6 +78,33 @@ TEST_F(QuickPurchaseTest, ShortOfCashOpensTheMatchingOfferAndStaysFrozen)
     EXPECT_TRUE(kit.heals.empty());
 }
 
+// Short of cash from the bullet window: closing the lack-of-cash window leaves the bullet
+// window up, and the game stays frozen under it until that one closes too.
+TEST_F(QuickPurchaseTest, TheGameStaysFrozenWhileAnyPurchaseWindowIsOpen)
+{
+    startWithCash(99);
+    notices().BulletAnimate_in();
+    notices().useButon_Bullet();
+    EXPECT_TRUE(shown("/HUD/LackOfCashWindow"));
+    notices().lackofcash_out();
+    seconds(1.0);
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    EXPECT_FALSE(shown("/HUD/LackOfCashWindow"));
+    EXPECT_TRUE(shown("/HUD/BulletWindow"));
+    notices().bulletAnimate_out();
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    seconds(1.0);
+    EXPECT_FALSE(shown("/HUD/BulletWindow"));
+
+    // From the health window the lack-of-cash window takes its place: closing it lets time run.
+    gp().Health(50.f);
+    notices().healthAnimate_in();
+    notices().useButon_health();
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    notices().lackofcash_out();
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
 TEST_F(QuickPurchaseTest, BulletsUpToTheMaximum)
 {
     struct Case { int spare; int max; int afterSpare; int cashAfter; const char* notice; };

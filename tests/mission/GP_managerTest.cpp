@@ -519,6 +519,17 @@ TEST_F(MissionTest, ArmorWithoutAStoredLevelLastsOneLevel)
     EXPECT_FALSE(PlayerPref::IsPickArmor);
 }
 
+TEST_F(MissionTest, AMissionStartsWithTheScopeDownAfterDyingScoped)
+{
+    // The shared flag outlives the scene: dying with the scope up used to carry the slow
+    // scoped look speed into the replayed or next mission.
+    PlayerPref::IsZoom = true;
+    PlayerPref::Fov = 25;
+    startMission();
+    EXPECT_FALSE(PlayerPref::IsZoom);
+    EXPECT_EQ(PlayerPref::Fov, 15);
+}
+
 class ScopeTest : public MissionTest {
 protected:
     void SetUp() override

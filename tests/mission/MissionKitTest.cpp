@@ -38,6 +38,35 @@ TEST_F(SceneKitTest, ThePlayerStandsAtTheLevelsStartAndReportsToTheHud)
     EXPECT_EQ(ammoText, std::to_string(PlayerPref::BulletLeft) + "/" + std::to_string(PlayerPref::Ammo));
 }
 
+// The level's start heading, on the first play of a scene and on its replay alike: the look
+// control used to put the player back to heading 0 when it started after the placing.
+TEST_F(SceneKitTest, ThePlayerFacesTheLevelsStartHeading)
+{
+    LoadError error;
+    const nlohmann::json* found = engine.scenes().templates().find("mission_level1", error);
+    ASSERT_NE(found, nullptr);
+    nlohmann::json level = *found;
+    bool turned = false;
+    for (nlohmann::json& child : level["children"])
+        if (child.value("name", "") == "PlayerPosition") {
+            child["components"][0]["PlayerLookRation"] = nlohmann::json::array({0, 90, 0});
+            turned = true;
+        }
+    ASSERT_TRUE(turned);
+    engine.scenes().templates().add("mission_level1", level);
+    for (const char* play : {"first play", "replay"}) {
+        startMission();
+        GameObject* player = kit::playerObject();
+        ASSERT_NE(player, nullptr);
+        MouseLook* look = GameObject::Find("FPS Camera")->GetComponent<MouseLook>().get();
+        ASSERT_NE(look, nullptr);
+        EXPECT_NEAR(look->rotationY, 90.f, 1e-3f) << play;
+        const glm::vec3 forward = player->transform().forward();
+        EXPECT_NEAR(forward.x, 1.f, 1e-3f) << play;
+        EXPECT_NEAR(forward.z, 0.f, 1e-3f) << play;
+    }
+}
+
 TEST_F(SceneKitTest, BulletPurchaseFillsTheWeaponInHand)
 {
     Prefs::SetInt(PrefKeys::TotalDoller, 300);

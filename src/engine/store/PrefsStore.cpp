@@ -83,6 +83,8 @@ bool PrefsStore::open(const fs::path& file) {
     clearPending_ = false;
     commitFailing_ = false;
     path_ = file;
+    movedAsideTo_.clear();
+    movedAsideReason_.clear();
 
     std::string reason;
     OpenResult result = openFile(reason);
@@ -94,6 +96,8 @@ bool PrefsStore::open(const fs::path& file) {
             return false;
         Log::error("prefs: \"{}\" is not a usable database ({}); moved it aside to \"{}\" and starting with an empty store",
                    path_.string(), reason, movedTo.string());
+        movedAsideTo_ = movedTo;
+        movedAsideReason_ = reason;
         reason.clear();
         result = openFile(reason);
     }

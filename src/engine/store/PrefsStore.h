@@ -62,6 +62,10 @@ public:
     void close();
 
     bool isPersistent() const { return db_ != nullptr; }
+    // Where the last open() moved an unusable file, and what was wrong with it; empty when it
+    // moved nothing.
+    const std::filesystem::path& movedAsideTo() const { return movedAsideTo_; }
+    const std::string& movedAsideReason() const { return movedAsideReason_; }
     const std::filesystem::path& path() const { return path_; }
 
     // Reads. A missing key gives `def`; a key stored as the other kind gives `def` and logs a
@@ -127,6 +131,8 @@ private:
     void warnKind(std::string_view key, PrefKind stored, PrefKind asked) const;
 
     std::filesystem::path path_;
+    std::filesystem::path movedAsideTo_;
+    std::string movedAsideReason_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

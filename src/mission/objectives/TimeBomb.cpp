@@ -110,6 +110,9 @@ void TimeBomb::lookForDefusing()
     if (onThisBomb && cameraDistance_ < kDefuseDistance) {
         if (IsStartDufusingBomp) return;
         IsStartDufusingBomp = true;
+        // The bar shows where defusing starts (six dashes from fresh) before the first step
+        // of the tween has taken any of it off.
+        UpdateDefusingBomb(defusetime);
         ValueTweenArgs args;
         args.from = defusetime;
         args.to = 1.f;

@@ -84,10 +84,11 @@ TEST_F(TimeBombTest, LookingAwayPausesAndLookingBackResumesWhereItStopped)
     timedMission(2, false);
     box("Wall", kEye + glm::vec3(3.f, 0.f, 0.f), {0.5f, 3.f, 3.f});
     TimeBomb& b = addBomb("Bomb", kEye + glm::vec3(0.f, 0.f, 4.f));
-    frames(2);
-    EXPECT_TRUE(b.IsStartDufusingBomp);
+    for (int i = 0; i < 3 && !b.IsStartDufusingBomp; ++i) frames(1);
+    ASSERT_TRUE(b.IsStartDufusingBomp);
+    EXPECT_EQ(bar(b), "------") << "defusing starts at six dashes";
     seconds(0.05);
-    EXPECT_EQ(bar(b), "-----") << "six dashes counting down";
+    EXPECT_EQ(bar(b), "-----") << "and counts down";
 
     seconds(0.1);
     look(90.f);  // at the wall
