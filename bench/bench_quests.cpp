@@ -41,19 +41,23 @@ Quest* questPanel() {
     return rows ? rows->gameObject()->GetComponent<Quest>().get() : nullptr;
 }
 
-void BM_MenuStartWith100Quests(benchmark::State& state) {
+// A fresh store seeded with statistics, and the menu scene loaded into `engine`.
+bool loadMenu(Engine& engine, benchmark::State& state) {
     Log::setLevel(LogLevel::Error);
+    PlayerPref::ResetToInitialValues();
+    registerGameTypes(engine.classes());
+    engine.service<PrefsService>();
+    seedStatistics();
+    std::string error;
+    if (engine.scenes().loadNow("Menu", &error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void BM_MenuStartWith100Quests(benchmark::State& state) {
     for (auto _ : state) {
         Engine engine;
-        PlayerPref::ResetToInitialValues();
-        registerGameTypes(engine.classes());
-        engine.service<PrefsService>();
-        seedStatistics();
-        std::string error;
-        if (!engine.scenes().loadNow("Menu", &error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        if (!loadMenu(engine, state)) return;
         engine.frame();
     }
 }
@@ -62,16 +66,7 @@ BENCHMARK(BM_MenuStartWith100Quests)->Unit(benchmark::kMillisecond)->Iterations(
 class MenuFixture {
 public:
     bool open(benchmark::State& state) {
-        Log::setLevel(LogLevel::Error);
-        PlayerPref::ResetToInitialValues();
-        registerGameTypes(engine.classes());
-        engine.service<PrefsService>();
-        seedStatistics();
-        std::string error;
-        if (!engine.scenes().loadNow("Menu", &error)) {
-            state.SkipWithError(error.c_str());
-            return false;
-        }
+        if (!loadMenu(engine, state)) return false;
         engine.runFrames(2);
         quest = questPanel();
         if (!quest) state.SkipWithError("no quest panel");
